@@ -1,0 +1,24 @@
+// Emberfall: one game context with the real dialogs, and the entrance screen.
+
+#include <QApplication>
+
+#include "core/Game.h"
+#include "core/random.h"
+#include "story/frmEntrance.h"
+#include "ui/QtDialogs.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Emberfall"));
+  QApplication::setApplicationVersion(QStringLiteral("2.0"));
+  QApplication::setDesktopFileName(QStringLiteral("org.emberfall.Emberfall"));
+  // Screens are hidden, never closed; the game ends only through its Exit commands.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  ef::QtDialogs dialogs;
+  ef::Rng rng;
+  ef::Game game(dialogs, rng);
+  QApplication::setWindowIcon(game.pictures.icon());
+  game.screen<ef::frmEntrance>().show();
+  return QApplication::exec();
+}

@@ -1,0 +1,10 @@
+#include "core/Game.h"
+
+namespace ef {
+
+Game::~Game() {
+  // The newest screens first: a screen may refer to those created before it.
+  while (!screens_.empty()) screens_.pop_back();
+}
+
+}  // namespace ef

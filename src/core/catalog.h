@@ -1,0 +1,28 @@
+#pragma once
+// The item and monster catalogues: first-free-entry insertion and lookups by name or
+// index. A lookup outside the catalogue gives the empty string or 0.
+
+#include <string>
+#include <string_view>
+
+#include "core/gamestate.h"
+
+namespace ef {
+
+void additem(GameState& s, std::string_view name, std::string_view type, int16 power, int16 cost,
+             std::string_view desc, int16 special);
+void addmonster(GameState& s, std::string_view name, int16 hp, int16 attack, int16 defense,
+                int16 fieldpic, int16 cavepic);
+
+int16 itemindex(const GameState& s, std::string_view name);
+std::string itemname(const GameState& s, int index);
+std::string itemtype(const GameState& s, int index);
+std::string itemdesc(const GameState& s, int index);
+int16 itempower(const GameState& s, int index);
+int16 itemcost(const GameState& s, int index);
+int16 itemspecial(const GameState& s, int index);
+
+// Builds the five maps and both catalogues; run once, at start-up.
+void initgame(GameState& s);
+
+}  // namespace ef

@@ -1,0 +1,140 @@
+#include "core/frmStatus.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/Game.h"
+#include "core/status.h"
+#include "story/frmDeath.h"
+
+namespace ef {
+
+namespace {
+
+constexpr double kBarHeightTwips = 300;
+
+QLabel* caption(const char* text, QWidget* parent) {
+  auto* l = new QLabel(QString::fromUtf8(text), parent);
+  l->setAlignment(Qt::AlignCenter);
+  QFont f = l->font();
+  f.setBold(true);
+  l->setFont(f);
+  return l;
+}
+
+QLabel* value(const char* name, QWidget* parent) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setAlignment(Qt::AlignCenter);
+  l->setMinimumWidth(twipsToPixels(900));
+  return l;
+}
+
+// The red bar, the green bar over it from the same left edge, and the number on top.
+QWidget* bar(QWidget* parent, Rectangle*& red, Rectangle*& green, QLabel*& number, const char* redName,
+             const char* greenName, const char* numberName) {
+  auto* area = new QWidget(parent);
+  const QSize size(twipsToPixels(kFullBarTwips), twipsToPixels(kBarHeightTwips));
+  area->setFixedSize(size);
+  red = new Rectangle(QColor(200, 0, 0), area);
+  red->setObjectName(QString::fromLatin1(redName));
+  red->setGeometry(QRect(QPoint(0, 0), size));
+  red->setWidthTwips(kFullBarTwips);
+  green = new Rectangle(QColor(0, 170, 0), area);
+  green->setObjectName(QString::fromLatin1(greenName));
+  green->setGeometry(QRect(QPoint(0, 0), size));
+  number = new QLabel(area);
+  number->setObjectName(QString::fromLatin1(numberName));
+  number->setGeometry(QRect(QPoint(0, 0), size));
+  number->setAlignment(Qt::AlignCenter);
+  number->setAttribute(Qt::WA_TranslucentBackground);
+  number->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+  return area;
+}
+
+}  // namespace
+
+frmStatus::frmStatus(Game& g)
+    : Screen(g, "frmStatus", QStringLiteral("Status"),
+             WindowOption::NoCloseBox | WindowOption::NotInTaskBar | WindowOption::NoMinMax, Placement::TopCentre) {
+  auto* row = new QHBoxLayout(this);
+
+  auto* bars = new QGridLayout;
+  Label1 = caption("HP", this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label2 = caption("EP", this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  bars->addWidget(Label1, 0, 0);
+  bars->addWidget(bar(this, HPbarRed, HPbargreen, Label6, "HPbarRed", "HPbargreen", "Label6"), 0, 1);
+  bars->addWidget(Label2, 1, 0);
+  bars->addWidget(bar(this, EPbarRed, EPbarGreen, Label7, "EPbarRed", "EPbarGreen", "Label7"), 1, 1);
+  row->addLayout(bars);
+
+  const struct {
+    QLabel*& head;
+    const char* headName;
+    const char* text;
+    QLabel*& number;
+    const char* numberName;
+  } columns[] = {
+      {Label3, "Label3", "Attack", Label8, "Label8"}, {Label4, "Label4", "Defense", Label9, "Label9"},
+      {Label12, "Label12", "Exp", Label11, "Label11"}, {Label13, "Label13", "Level", Label14, "Label14"},
+      {Label5, "Label5", "Gold", Label10, "Label10"},
+  };
+  for (const auto& c : columns) {
+    auto* column = new QVBoxLayout;
+    c.head = caption(c.text, this);
+    c.head->setObjectName(QString::fromLatin1(c.headName));
+    c.number = value(c.numberName, this);
+    column->addWidget(c.head);
+    column->addWidget(c.number);
+    row->addLayout(column);
+  }
+  Label14->setText(QStringLiteral("1"));
+
+  Picture1 = new PictureBox(game.pictures, Picture::Backpack, this);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->setFixedSize(twipsToPixels(720), twipsToPixels(720));
+  Picture1->setToolTip(QStringLiteral("Backpack"));
+  row->addWidget(Picture1);
+  fixSize();
+}
+
+void frmStatus::load() {
+  setWindowTitle(QString::fromStdString(game.state.heroname) + QStringLiteral("'s Status"));
+  refreshstatus(game);
+}
+
+void frmStatus::show(const StatusPanelText& t) {
+  setWindowTitle(QString::fromStdString(t.caption));
+  HPbargreen->setWidthTwips(t.hpwidth);
+  EPbarGreen->setWidthTwips(t.epwidth);
+  Label6->setText(QString::fromStdString(t.hp));
+  Label7->setText(QString::fromStdString(t.ep));
+  Label8->setText(QString::fromStdString(t.attack));
+  Label9->setText(QString::fromStdString(t.defense));
+  Label10->setText(QString::fromStdString(t.gold));
+  Label11->setText(QString::fromStdString(t.experience));
+  Label14->setText(QString::fromStdString(t.level));
+}
+
+void refreshstatus(Game& game) {
+  GameState& s = game.state;
+  computebonuses(s);
+  if (s.hp >= 1) {
+    frmStatus& panel = game.screen<frmStatus>();  // its first load refreshes too
+    panel.show(statuspaneltext(s));
+    // The guild's skill-point label is written here too, once the guild exists.
+    if (levelup(s, game.rng)) refreshstatus(game);
+  } else {
+    // The map and battle screens are hidden first, once they exist.
+    game.hide<frmStatus>();
+    game.screen<frmDeath>().showdeath();
+    s.location = "frmDeath";
+  }
+  s.healprice = healprice(s.maxhp, s.hp);
+  // The healer's Heal button shows the price (healcaption), once the healer exists.
+}
+
+}  // namespace ef

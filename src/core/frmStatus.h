@@ -1,0 +1,48 @@
+#pragma once
+// The status panel: the hero's bars and numbers, always in view during play.
+
+#include <QLabel>
+
+#include "ui/PictureBox.h"
+#include "ui/Screen.h"
+#include "ui/Shapes.h"
+
+namespace ef {
+
+struct StatusPanelText;
+
+class frmStatus : public Screen {
+ public:
+  explicit frmStatus(Game& game);
+  void load() override;
+
+  // Writes what the refresh computed for a living hero.
+  void show(const StatusPanelText& text);
+  using Screen::show;
+
+  QLabel* Label1;  // "HP"
+  QLabel* Label2;  // "EP"
+  Rectangle* HPbarRed;
+  Rectangle* HPbargreen;
+  QLabel* Label6;  // hit points over the bars
+  Rectangle* EPbarRed;
+  Rectangle* EPbarGreen;
+  QLabel* Label7;  // energy over the bars
+  QLabel* Label3;  // "Attack"
+  QLabel* Label8;
+  QLabel* Label4;  // "Defense"
+  QLabel* Label9;
+  QLabel* Label12;  // "Exp"
+  QLabel* Label11;
+  QLabel* Label13;  // "Level"
+  QLabel* Label14;
+  QLabel* Label5;  // "Gold"
+  QLabel* Label10;
+  PictureBox* Picture1;  // the backpack; a click opens it
+};
+
+// Recomputes the equipment bonuses and the heal price, redraws the status panel,
+// levels the hero up and hands a dead hero over to the death screen.
+void refreshstatus(Game& game);
+
+}  // namespace ef

@@ -1,0 +1,29 @@
+#include "core/random.h"
+
+#include <chrono>
+#include <stdexcept>
+
+namespace ef {
+
+float Rng::draw() {
+  // 24 random bits over 2^24: exactly representable in a float, and below 1.
+  const std::uint32_t bits = engine_() >> 8;
+  return static_cast<float>(bits) * (1.0f / 16777216.0f);
+}
+
+void Rng::seedFromClock() {
+  // The high-resolution clock, so that two seeds within one second still differ.
+  const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  std::seed_seq seq{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
+  engine_.seed(seq);
+}
+
+float ScriptedRandom::draw() {
+  if (queue_.empty()) throw std::out_of_range("ScriptedRandom: no draws left");
+  const float r = queue_.front();
+  queue_.pop_front();
+  ++drawn_;
+  return r;
+}
+
+}  // namespace ef

@@ -1,0 +1,67 @@
+#include "core/status.h"
+
+#include <cmath>
+
+#include "core/catalog.h"
+#include "core/dice.h"
+
+namespace ef {
+
+namespace {
+
+int16 powerof(const GameState& s, const std::string& slot) { return itempower(s, itemindex(s, slot)); }
+
+std::string number(long long v) { return std::to_string(v); }
+
+std::string ratio(long long a, long long b) { return number(a) + "/" + number(b); }
+
+}  // namespace
+
+void computebonuses(GameState& s) {
+  long long armor = 0;
+  for (const std::string* slot : {&s.arms, &s.hat, &s.legs, &s.armor, &s.shield}) armor += powerof(s, *slot);
+  s.armorbonus = sat16(armor);
+  s.weaponbonus = powerof(s, s.weapon);
+}
+
+double barwidth(int16 value, int16 max) {
+  if (max <= 0) return 0;
+  const double w = static_cast<double>(value) / max * kFullBarTwips;
+  return std::isfinite(w) && w > 0 ? w : 0;
+}
+
+StatusPanelText statuspaneltext(const GameState& s) {
+  StatusPanelText t;
+  t.caption = s.heroname + "'s Status";
+  t.hpwidth = barwidth(s.hp, s.maxhp);
+  t.epwidth = barwidth(s.ep, s.maxep);
+  t.hp = ratio(s.hp, s.maxhp);
+  t.ep = ratio(s.ep, s.maxep);
+  t.attack = number(add16(add16(s.attack, s.weaponbonus), s.berserkbonus));
+  t.defense = number(add16(add16(s.defense, s.armorbonus), s.berserkbonus));
+  t.experience = ratio(s.experience, s.nextlevel);
+  t.level = number(s.level);
+  t.gold = number(s.gold);
+  t.skillpoints = number(s.skillpoints);
+  return t;
+}
+
+bool levelup(GameState& s, RandomSource& rng) {
+  if (s.nextlevel >= 0) return false;
+  s.level = add16(s.level, 1);
+  if (s.level % 3 == 0) {
+    const double extra = Int(static_cast<double>(rng.draw()) * 2 + 1);  // 1 or 2
+    s.skillpoints = add16(s.skillpoints, static_cast<long long>(extra));
+  }
+  s.nextlevel = add16(mul16(s.level, s.level), 100);
+  for (int16* stat : {&s.maxhp, &s.maxep, &s.attack, &s.defense}) *stat = add16(*stat, rolldice(rng, 3, 1, 0));
+  return true;
+}
+
+int16 healprice(int16 maxhp, int16 hp) {
+  return toInt16(nearest((static_cast<double>(maxhp) - hp) * 0.3 + 1));
+}
+
+std::string healcaption(int16 price) { return "Heal($" + number(price) + ")"; }
+
+}  // namespace ef

@@ -1,0 +1,44 @@
+#pragma once
+// The numbers behind the status panel: equipment bonuses, the panel's texts and bar
+// widths, the level-up and the healer's price.
+
+#include <string>
+
+#include "core/gamestate.h"
+#include "core/random.h"
+
+namespace ef {
+
+inline constexpr double kFullBarTwips = 1500;
+
+// weaponbonus and armorbonus from the catalogue powers of what is worn.
+void computebonuses(GameState& s);
+
+// What the status panel shows for a living hero.
+struct StatusPanelText {
+  std::string caption;  // "<name>'s Status"
+  double hpwidth = 0;   // green bar widths in twips
+  double epwidth = 0;
+  std::string hp;       // "12/20"
+  std::string ep;
+  std::string attack;   // attack + weaponbonus + berserkbonus
+  std::string defense;  // defense + armorbonus + berserkbonus
+  std::string experience;  // "experience/nextlevel"
+  std::string level;
+  std::string gold;
+  std::string skillpoints;
+};
+StatusPanelText statuspaneltext(const GameState& s);
+
+// value / max of the full bar. Not clamped above; a negative, undefined or
+// non-finite width (a damaged maximum of 0 or below) shows as an empty bar.
+double barwidth(int16 value, int16 max);
+
+// One level gained when nextlevel has fallen below 0; returns whether it happened.
+bool levelup(GameState& s, RandomSource& rng);
+
+// Price of a full heal: (maxhp - hp) * 0.3 + 1, rounded half to even.
+int16 healprice(int16 maxhp, int16 hp);
+std::string healcaption(int16 price);  // "Heal($4)"
+
+}  // namespace ef

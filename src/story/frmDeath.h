@@ -1,0 +1,37 @@
+#pragma once
+// The end of a game, lost or won: a new game, a saved game or the end of the program.
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "ui/PictureBox.h"
+#include "ui/Screen.h"
+
+namespace ef {
+
+class frmDeath : public Screen {
+ public:
+  explicit frmDeath(Game& game);
+
+  void showdeath();
+  void showwin();
+
+  QMenuBar* menubar;
+  QMenu* nmuFile;
+  QAction* mnuNew;
+  QAction* mnuOpen;
+  QAction* mnuExit;
+  QMenu* mnuHelp;
+  QAction* mnuStory;
+  QAction* mnuAbout;
+  QLabel* Label1;
+  PictureBox* Picture1;  // the skull, on death only
+
+ private:
+  void newgame();
+  void showend(const QString& caption, const QString& text, bool skull);
+};
+
+}  // namespace ef

@@ -1,0 +1,71 @@
+#include "story/frmEntrance.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "character/frmCreation.h"
+#include "core/Game.h"
+#include "core/catalog.h"
+
+namespace ef {
+
+frmEntrance::frmEntrance(Game& g)
+    : Screen(g, "frmEntrance", QStringLiteral("Emberfall by Quillmoor"),
+             WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+  auto* column = new QVBoxLayout(this);
+
+  Label2 = new QLabel(QStringLiteral("Version 2.0"), this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  column->addWidget(Label2);
+
+  Label1 = new QLabel(QStringLiteral("Emberfall"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setAlignment(Qt::AlignCenter);
+  QFont title(QStringLiteral("serif"));
+  title.setStyleHint(QFont::Serif);
+  title.setPointSize(36);
+  title.setBold(true);
+  Label1->setFont(title);
+  column->addWidget(Label1);
+
+  Picture1 = new PictureBox(game.pictures, Picture::EntranceDragon, this);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->setKeepAspect(true);
+  Picture1->setFixedSize(twipsToPixels(4800), twipsToPixels(5400));
+  column->addWidget(Picture1, 1, Qt::AlignHCenter);
+
+  auto* buttons = new QHBoxLayout;
+  CmdNew = new QPushButton(QStringLiteral("New Game"), this);
+  CmdNew->setObjectName(QStringLiteral("CmdNew"));
+  CmdLoad = new QPushButton(QStringLiteral("Load Game"), this);
+  CmdLoad->setObjectName(QStringLiteral("CmdLoad"));
+  exitprog = new QPushButton(QStringLiteral("Exit"), this);
+  exitprog->setObjectName(QStringLiteral("exitprog"));
+  buttons->addWidget(CmdNew);
+  buttons->addStretch();
+  buttons->addWidget(CmdLoad);
+  buttons->addStretch();
+  buttons->addWidget(exitprog);
+  column->addLayout(buttons);
+  CmdNew->setDefault(true);
+  fixSize();
+
+  // Saved games are not loaded yet: the button waits for them.
+  CmdLoad->setEnabled(false);
+
+  connect(CmdNew, &QPushButton::clicked, this, [this] { newgame(); });
+  connect(exitprog, &QPushButton::clicked, this, [this] { game.dialogs.quit(0); });
+}
+
+void frmEntrance::load() {
+  game.state.location = "Entrance";
+  initgame(game.state);
+}
+
+void frmEntrance::newgame() {
+  hide();
+  game.screen<frmCreation>().form_load();
+}
+
+}  // namespace ef

@@ -1,0 +1,34 @@
+#pragma once
+// Everything modal the game asks of the desktop, behind one interface: the game uses
+// QtDialogs, tests use ScriptedDialogs.
+
+#include <QString>
+#include <optional>
+
+namespace ef {
+
+enum class Buttons { Ok, YesNo };
+enum class Answer { Ok, Yes, No };
+
+inline const QString kAppTitle = QStringLiteral("Emberfall");
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // A modal message box; an empty title shows the application title.
+  virtual Answer message(const QString& text, const QString& title = {}, Buttons buttons = Buttons::Ok) = 0;
+  // A modal text prompt; cancelling gives the empty string.
+  virtual QString prompt(const QString& text, const QString& title, const QString& initial = {}) = 0;
+  // File dialogs. `filter` is written as description|pattern pairs separated by "|"
+  // ("Saved games (*.efs)|*.efs"). Empty when cancelled.
+  virtual std::optional<QString> openFile(const QString& filter) = 0;
+  virtual std::optional<QString> saveFile(const QString& filter) = 0;
+  // Ends the program at once with the given exit status.
+  virtual void quit(int status = 0) = 0;
+
+  bool askYesNo(const QString& text, const QString& title) {
+    return message(text, title, Buttons::YesNo) == Answer::Yes;
+  }
+};
+
+}  // namespace ef

@@ -1,0 +1,91 @@
+#include "ui/Pictures.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace ef {
+
+namespace {
+
+struct Role {
+  const char* file;        // under :/pictures/
+  const char* accessible;  // what it shows
+  QSize natural;
+};
+
+// In the order of the Picture enumeration.
+const std::array<Role, kPictureCount> kRoles = {{
+    {"tile-grass", "Grass", {64, 64}},
+    {"tile-wall", "Wall", {64, 64}},
+    {"tile-black", "Darkness", {64, 64}},
+    {"tile-town", "Town gate", {64, 64}},
+    {"tile-mines-entrance", "Mines entrance", {64, 64}},
+    {"tile-way-up", "Way up", {64, 64}},
+    {"tile-stairs-down", "Stairs down", {64, 64}},
+    {"tile-lair", "Dragon's lair", {64, 64}},
+    {"tile-wall-round-all", "Wall", {64, 64}},
+    {"tile-wall-round-tl", "Wall", {64, 64}},
+    {"tile-wall-round-tl-tr", "Wall", {64, 64}},
+    {"tile-wall-round-tr", "Wall", {64, 64}},
+    {"tile-wall-round-tl-bl", "Wall", {64, 64}},
+    {"tile-wall-round-tr-br", "Wall", {64, 64}},
+    {"tile-wall-round-bl", "Wall", {64, 64}},
+    {"tile-wall-round-bl-br", "Wall", {64, 64}},
+    {"tile-wall-round-br", "Wall", {64, 64}},
+    {"hero", "Hero", {64, 64}},
+    {"cave-door", "Wooden door in a stone arch", {128, 160}},
+    {"battle-knights", "Two knights fighting", {240, 200}},
+    {"battle-snake", "A warrior facing a snake", {240, 200}},
+    {"battle-skeleton", "A skeleton fighting a knight", {240, 200}},
+    {"battle-dragon", "A dragon's head against the night sky", {240, 200}},
+    {"backpack", "Backpack", {64, 64}},
+    {"sword", "Two-handed sword", {64, 256}},
+    {"cross", "Wooden cross", {96, 128}},
+    {"sage", "Old man with a staff", {160, 240}},
+    {"skull", "Skull and crossbones", {160, 160}},
+    {"entrance-dragon", "Dragon's head", {320, 360}},
+    {"icon", "Emberfall", {64, 64}},
+}};
+
+const Role& role(Picture p) { return kRoles[static_cast<std::size_t>(p)]; }
+
+}  // namespace
+
+std::optional<Picture> tilePicture(int index) {
+  if (index < 0 || index >= kTileCount) return std::nullopt;
+  return static_cast<Picture>(static_cast<int>(Picture::TileGrass) + index);
+}
+
+std::optional<Picture> battlePicture(int index) {
+  if (index < 0 || index >= kBattlePictureCount) return std::nullopt;
+  return static_cast<Picture>(static_cast<int>(Picture::BattleKnights) + index);
+}
+
+QString accessibleName(Picture p) { return QString::fromUtf8(role(p).accessible); }
+QString roleName(Picture p) { return QString::fromLatin1(role(p).file); }
+QString resourcePath(Picture p) { return QStringLiteral(":/pictures/%1.svg").arg(roleName(p)); }
+QSize naturalSize(Picture p) { return role(p).natural; }
+
+QPixmap Pictures::pixmap(Picture p, QSize size, qreal dpr) {
+  if (size.isEmpty()) return {};
+  const Key key{static_cast<int>(p), size.width(), size.height(), qRound(dpr * 100)};
+  if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
+
+  QPixmap pm(size * dpr);
+  pm.setDevicePixelRatio(dpr);
+  pm.fill(Qt::transparent);
+  QSvgRenderer renderer(resourcePath(p));
+  QPainter painter(&pm);
+  painter.setRenderHint(QPainter::Antialiasing);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  painter.end();
+  cache_.insert(key, pm);
+  return pm;
+}
+
+QIcon Pictures::icon() {
+  if (!icon_) icon_ = QIcon(resourcePath(Picture::Icon));
+  return *icon_;
+}
+
+}  // namespace ef

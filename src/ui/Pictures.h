@@ -1,0 +1,94 @@
+#pragma once
+// Every picture of the game, by role. Pictures are drawn from SVG resources and
+// cached per size and device pixel ratio, so a redraw of the same picture at the same
+// size renders nothing.
+
+#include <QHash>
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace ef {
+
+enum class Picture {
+  // Map tiles, in the order of the map window's picture table (storagepix 0..16).
+  TileGrass,
+  TileWall,
+  TileBlack,
+  TileTown,
+  TileMinesEntrance,
+  TileWayUp,
+  TileStairsDown,
+  TileLair,
+  TileWallRoundAll,
+  TileWallRoundTL,
+  TileWallRoundTLTR,
+  TileWallRoundTR,
+  TileWallRoundTLBL,
+  TileWallRoundTRBR,
+  TileWallRoundBL,
+  TileWallRoundBLBR,
+  TileWallRoundBR,
+  // The hero over the middle cell, and the big door beside the direction pad.
+  Hero,
+  CaveDoor,
+  // Battle pictures, in the order of the battle screen's table (battlepix 0..3).
+  BattleKnights,
+  BattleSnake,
+  BattleSkeleton,
+  BattleDragon,
+  // The pictures of single screens.
+  Backpack,
+  Sword,
+  Cross,
+  Sage,
+  Skull,
+  EntranceDragon,
+  Icon,
+};
+
+inline constexpr int kPictureCount = static_cast<int>(Picture::Icon) + 1;
+inline constexpr int kTileCount = 17;
+inline constexpr int kBattlePictureCount = 4;
+
+// storagepix(i) and battlepix(i); nothing outside their tables.
+std::optional<Picture> tilePicture(int index);
+std::optional<Picture> battlePicture(int index);
+
+// What the picture shows, for screen readers ("Backpack", "Wall", "Town gate").
+QString accessibleName(Picture p);
+// A short, stable name for files and the contact sheet ("tile-wall", "backpack").
+QString roleName(Picture p);
+// The resource the picture is drawn from.
+QString resourcePath(Picture p);
+// The picture's own proportions (width / height), to lay it out without rendering.
+QSize naturalSize(Picture p);
+
+class Pictures {
+ public:
+  // The picture at `size` logical pixels for a screen of pixel ratio `dpr`.
+  QPixmap pixmap(Picture p, QSize size, qreal dpr = 1.0);
+  // The game's icon, for window icons and the about box.
+  QIcon icon();
+  // How many renderings the cache holds (each size and ratio once).
+  int rendered() const { return static_cast<int>(cache_.size()); }
+
+ private:
+  struct Key {
+    int picture;
+    int width;
+    int height;
+    int dprPercent;
+    bool operator==(const Key&) const = default;
+  };
+  friend size_t qHash(const Key& k, size_t seed) noexcept {
+    return qHashMulti(seed, k.picture, k.width, k.height, k.dprPercent);
+  }
+  QHash<Key, QPixmap> cache_;
+  std::optional<QIcon> icon_;
+};
+
+}  // namespace ef

@@ -1,0 +1,39 @@
+#pragma once
+// The base of every window of the game. A screen is created once, on first use, by
+// the game's screen registry, which then runs its load handler; afterwards it is only
+// shown and hidden, and its controls keep what they hold while hidden.
+
+#include <QString>
+#include <QWidget>
+
+#include "ui/Window.h"
+
+namespace ef {
+
+class Game;
+
+enum class Placement { Centred, TopCentre, System };
+
+class Screen : public QWidget {
+ public:
+  Screen(Game& game, const char* name, const QString& caption, WindowOptions options,
+         Placement placement = Placement::Centred);
+
+  // Run once by the registry, right after the screen is created.
+  virtual void load() {}
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  // A window whose size is set by its contents and cannot be dragged larger.
+  void fixSize();
+
+  Game& game;
+
+ private:
+  WindowOptions options_;
+  Placement placement_;
+  bool placed_ = false;
+};
+
+}  // namespace ef

@@ -1,0 +1,28 @@
+#pragma once
+// A filled rectangle whose width (in twips) and colour the game sets: the health
+// and energy bars.
+
+#include <QColor>
+#include <QWidget>
+
+namespace ef {
+
+class Rectangle : public QWidget {
+ public:
+  Rectangle(const QColor& colour, QWidget* parent = nullptr);
+  void setColour(const QColor& colour);
+  QColor colour() const { return colour_; }
+  // The width as the game set it; the widget shows it in pixels, and a negative or
+  // non-finite width as none.
+  void setWidthTwips(double twips);
+  double widthTwips() const { return twips_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QColor colour_;
+  double twips_ = 0;
+};
+
+}  // namespace ef

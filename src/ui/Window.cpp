@@ -1,0 +1,52 @@
+#include "ui/Window.h"
+
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
+
+namespace ef {
+
+Qt::WindowFlags windowFlagsFor(WindowOptions options) {
+  Qt::WindowFlags flags = options.testFlag(WindowOption::NotInTaskBar) ? Qt::Tool : Qt::Window;
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (!options.testFlag(WindowOption::NoCloseBox)) flags |= Qt::WindowCloseButtonHint;
+  if (!options.testFlag(WindowOption::NoMinMax)) flags |= Qt::WindowMinMaxButtonsHint;
+  return flags;
+}
+
+namespace {
+
+QRect availableArea(QWidget* window) {
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QSize frameSize(QWidget* window) {
+  window->adjustSize();
+  return window->frameGeometry().size().expandedTo(window->sizeHint());
+}
+
+}  // namespace
+
+void centreOnScreen(QWidget* window) {
+  const QRect area = availableArea(window);
+  const QSize size = frameSize(window);
+  window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void placeTopCentre(QWidget* window) {
+  const QRect area = availableArea(window);
+  const QSize size = frameSize(window);
+  window->move(area.center().x() - size.width() / 2, area.top());
+}
+
+void scrollToLast(QListWidget* list) {
+  const int last = list->count() - 1;
+  if (last < 0) return;
+  list->setCurrentRow(last);
+  list->scrollToItem(list->item(last));
+  list->setCurrentRow(-1);
+  list->clearSelection();
+}
+
+}  // namespace ef

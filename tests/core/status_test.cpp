@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "core/catalog.h"
+#include "core/status.h"
+
+namespace ef {
+namespace {
+
+GameState hero() {
+  GameState s;
+  initgame(s);
+  s.heroname = "Brom";
+  s.maxhp = s.hp = 20;
+  s.maxep = s.ep = 10;
+  s.attack = 6;
+  s.defense = 5;
+  s.nextlevel = 100;
+  return s;
+}
+
+TEST(Status, BonusesFollowWhatIsWorn) {
+  GameState s = hero();
+  computebonuses(s);
+  EXPECT_EQ(s.armorbonus, 0);
+  EXPECT_EQ(s.weaponbonus, 0);
+  s.shield = "Tower Shield";
+  s.hat = "helmet";
+  s.weapon = "Claymore";
+  s.berserkbonus = 2;
+  computebonuses(s);
+  EXPECT_EQ(s.armorbonus, 9);
+  EXPECT_EQ(s.weaponbonus, 7);
+  const auto t = statuspaneltext(s);
+  EXPECT_EQ(t.defense, "16");
+  EXPECT_EQ(t.attack, "15");
+}
+
+TEST(Status, PanelTexts) {
+  GameState s = hero();
+  s.hp = 12;
+  s.ep = -3;
+  s.experience = 40;
+  s.nextlevel = 60;
+  s.gold = 7;
+  s.level = 2;
+  const auto t = statuspaneltext(s);
+  EXPECT_EQ(t.caption, "Brom's Status");
+  EXPECT_EQ(t.hp, "12/20");
+  EXPECT_EQ(t.ep, "-3/10");
+  EXPECT_EQ(t.experience, "40/60");
+  EXPECT_EQ(t.gold, "7");
+  EXPECT_EQ(t.level, "2");
+  EXPECT_DOUBLE_EQ(t.hpwidth, 900);
+  EXPECT_DOUBLE_EQ(t.epwidth, 0);
+}
+
+TEST(Status, BarWidths) {
+  EXPECT_DOUBLE_EQ(barwidth(20, 20), 1500);
+  EXPECT_DOUBLE_EQ(barwidth(30, 20), 2250);  // not clamped
+  EXPECT_DOUBLE_EQ(barwidth(-5, 20), 0);
+  EXPECT_DOUBLE_EQ(barwidth(5, 0), 0);       // a damaged maximum: an empty bar
+  EXPECT_DOUBLE_EQ(barwidth(5, -4), 0);
+}
+
+TEST(Status, HealPrices) {
+  const struct {
+    int missing, price;
+  } cases[] = {{0, 1}, {5, 2}, {15, 6}, {25, 8}, {35, 12}, {45, 14}, {20, 7}};
+  for (const auto& c : cases) EXPECT_EQ(healprice(100, static_cast<int16>(100 - c.missing)), c.price) << c.missing;
+  EXPECT_EQ(healcaption(4), "Heal($4)");
+  EXPECT_EQ(healprice(20, 0), 7);
+}
+
+TEST(Levelup, OnlyBelowZeroAndOneLevelAtATime) {
+  GameState s = hero();
+  s.nextlevel = 0;
+  ScriptedRandom none;
+  EXPECT_FALSE(levelup(s, none));
+  EXPECT_EQ(s.level, 0);
+
+  s.nextlevel = -50;
+  ScriptedRandom rng{0.9f, 0.9f, 0.5f, 0.0f};  // faces 0 (3 rounds to 0), 0, 2 (1.5), 0
+  EXPECT_TRUE(levelup(s, rng));
+  EXPECT_EQ(s.level, 1);
+  EXPECT_EQ(s.nextlevel, 101);
+  EXPECT_EQ(s.maxhp, 20);
+  EXPECT_EQ(s.maxep, 10);
+  EXPECT_EQ(s.attack, 8);
+  EXPECT_EQ(s.defense, 5);
+  EXPECT_EQ(s.hp, 20);
+  EXPECT_EQ(s.skillpoints, 0);
+  EXPECT_FALSE(levelup(s, none));
+}
+
+TEST(Levelup, SkillPointsEveryThirdLevel) {
+  const struct {
+    int from;
+    float draw;
+    int points, nextlevel;
+  } cases[] = {{2, 0.1f, 1, 109}, {2, 0.6f, 2, 109}, {3, 0.0f, 0, 116}, {5, 0.99f, 2, 136}, {9, 0.2f, 0, 200}};
+  for (const auto& c : cases) {
+    GameState s = hero();
+    s.level = static_cast<int16>(c.from);
+    s.nextlevel = -1;
+    ScriptedRandom rng;
+    if (c.points) rng.push(c.draw);
+    for (int i = 0; i < 4; ++i) rng.push(0.0f);
+    ASSERT_TRUE(levelup(s, rng));
+    EXPECT_EQ(s.skillpoints, c.points) << "from level " << c.from;
+    EXPECT_EQ(s.nextlevel, c.nextlevel) << "from level " << c.from;
+    EXPECT_EQ(rng.left(), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace ef

@@ -1,0 +1,49 @@
+#pragma once
+// A game as main() builds it, with scripted dialogs and a random source whose next
+// draws a test can set (after them it goes on with the game's default sequence).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <deque>
+#include <ostream>
+
+#include "core/Game.h"
+#include "core/random.h"
+#include "story/frmEntrance.h"
+#include "ui/ScriptedDialogs.h"
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace ef::test {
+
+class TestRandom : public RandomSource {
+ public:
+  float draw() override;
+  void seedFromClock() override { ++seeds; }
+  void script(std::initializer_list<float> draws) { next.insert(next.end(), draws); }
+
+  std::deque<float> next;
+  int drawn = 0;
+  int seeds = 0;
+
+ private:
+  Rng fallback_;
+};
+
+class GameTest : public ::testing::Test {
+ protected:
+  GameTest() : game(dialogs, rng) {}
+  // The program's start: the entrance screen created, loaded and shown.
+  frmEntrance& start();
+  // A hero as a kept roll leaves him, without going through the screens.
+  void giveHero(int hp = 20, int ep = 10, int attack = 6, int defense = 5, int gold = 10);
+
+  ScriptedDialogs dialogs;
+  TestRandom rng;
+  Game game;
+  GameState& s = game.state;
+};
+
+}  // namespace ef::test
