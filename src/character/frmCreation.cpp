@@ -2,26 +2,79 @@
 
 #include <QGridLayout>
 
+#include "character/frmInventory.h"
+#include "character/newhero.h"
 #include "core/Game.h"
+#include "core/frmStatus.h"
+#include "story/frmStory.h"
+#include "town/frmTown.h"
 
 namespace ef {
 
+namespace {
+
+QLineEdit* rollbox(const char* name, QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setEnabled(false);
+  box->setAlignment(Qt::AlignCenter);
+  box->setFixedWidth(twipsToPixels(1200));
+  return box;
+}
+
+QLabel* rowlabel(const char* text, const char* name, QLineEdit* buddy, QWidget* parent) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setBuddy(buddy);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return label;
+}
+
+int16 number(const QLineEdit* box) { return sat16(box->text().toLongLong()); }
+
+}  // namespace
+
 frmCreation::frmCreation(Game& g)
-    : Screen(g, "frmCreation", QStringLiteral("Character Creation"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+    : Screen(g, "frmCreation", QStringLiteral("Character Creation"),
+             WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+  QFont font(QStringLiteral("sans-serif"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSize(12);
+  setFont(font);
+
+  hptxt = rollbox("hptxt", this);
+  eptxt = rollbox("eptxt", this);
+  attacktxt = rollbox("attacktxt", this);
+  defensetxt = rollbox("defensetxt", this);
+  goldtxt = rollbox("goldtxt", this);
+  Label3 = rowlabel("HP =", "Label3", hptxt, this);
+  Label4 = rowlabel("EP = ", "Label4", eptxt, this);
+  Label5 = rowlabel("Attack = ", "Label5", attacktxt, this);
+  Label6 = rowlabel("Defense = ", "Label6", defensetxt, this);
+  Label1 = rowlabel("Gold = ", "Label1", goldtxt, this);
+
+  Diceroll = new QPushButton(QStringLiteral("&Roll"), this);
+  Diceroll->setObjectName(QStringLiteral("Diceroll"));
+  Diceroll->setDefault(true);
+  savestat = new QPushButton(QStringLiteral("&Keep"), this);
+  savestat->setObjectName(QStringLiteral("savestat"));
+
   auto* grid = new QGridLayout(this);
-  Label3 = new QLabel(QStringLiteral("HP ="), this);
-  hptxt = new QLineEdit(this);
-  Label4 = new QLabel(QStringLiteral("EP = "), this);
-  eptxt = new QLineEdit(this);
-  Label5 = new QLabel(QStringLiteral("Attack = "), this);
-  attacktxt = new QLineEdit(this);
-  Label6 = new QLabel(QStringLiteral("Defense = "), this);
-  defensetxt = new QLineEdit(this);
-  Label1 = new QLabel(QStringLiteral("Gold = "), this);
-  goldtxt = new QLineEdit(this);
-  Diceroll = new QPushButton(QStringLiteral("Roll"), this);
-  savestat = new QPushButton(QStringLiteral("Keep"), this);
+  const std::pair<QLabel*, QLineEdit*> rows[] = {
+      {Label3, hptxt}, {Label4, eptxt}, {Label5, attacktxt}, {Label6, defensetxt}, {Label1, goldtxt}};
+  int row = 0;
+  for (const auto& [label, box] : rows) {
+    grid->addWidget(label, row, 0);
+    grid->addWidget(box, row, 1);
+    ++row;
+  }
+  grid->addWidget(Diceroll, 0, 2);
+  grid->addWidget(savestat, row - 1, 2);
+  grid->setColumnMinimumWidth(2, twipsToPixels(1200));
   fixSize();
+
+  connect(Diceroll, &QPushButton::clicked, this, [this] { roll(); });
+  connect(savestat, &QPushButton::clicked, this, [this] { keep(); });
 }
 
 void frmCreation::load() { form_load(); }
@@ -29,9 +82,35 @@ void frmCreation::load() { form_load(); }
 void frmCreation::form_load() {
   for (QLineEdit* box : {hptxt, eptxt, attacktxt, defensetxt, goldtxt}) box->clear();
   show();
+  raise();
+  activateWindow();
 }
 
-void frmCreation::roll() {}
-void frmCreation::keep() {}
+void frmCreation::roll() {
+  game.rng.seedFromClock();
+  const HeroRoll r = rollhero(game.rng);
+  hptxt->setText(QString::number(r.hp));
+  eptxt->setText(QString::number(r.ep));
+  attacktxt->setText(QString::number(r.attack));
+  defensetxt->setText(QString::number(r.defense));
+  goldtxt->setText(QString::number(r.gold));
+}
+
+void frmCreation::keep() {
+  if (hptxt->text().isEmpty()) {
+    game.dialogs.message(QStringLiteral("Roll the dice first!"), QStringLiteral("DUH!"));
+    return;
+  }
+  const QString name = game.dialogs.prompt(QStringLiteral("Warrior Name: "), QStringLiteral("Choose your name"));
+  const HeroRoll r{number(hptxt), number(eptxt), number(attacktxt), number(defensetxt), number(goldtxt)};
+  startnewhero(game.state, name.toStdString(), r);
+
+  refreshstatus(game);
+  game.screen<frmInventory>().listrefresh();
+  hide();
+  game.screen<frmStatus>().show();
+  game.screen<frmTown>().show();
+  game.screen<frmStory>().startstory(0);
+}
 
 }  // namespace ef

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "character/frmInventory.h"
 #include "core/Game.h"
 #include "core/status.h"
 #include "story/frmDeath.h"
@@ -97,6 +98,12 @@ frmStatus::frmStatus(Game& g)
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setFixedSize(twipsToPixels(720), twipsToPixels(720));
   Picture1->setToolTip(QStringLiteral("Backpack"));
+  Picture1->setOnClick([this] {
+    auto& backpack = game.screen<frmInventory>();
+    backpack.show();
+    backpack.raise();
+    backpack.activateWindow();
+  });
   row->addWidget(Picture1);
   fixSize();
 }

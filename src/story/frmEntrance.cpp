@@ -36,11 +36,11 @@ frmEntrance::frmEntrance(Game& g)
   column->addWidget(Picture1, 1, Qt::AlignHCenter);
 
   auto* buttons = new QHBoxLayout;
-  CmdNew = new QPushButton(QStringLiteral("New Game"), this);
+  CmdNew = new QPushButton(QStringLiteral("&New Game"), this);
   CmdNew->setObjectName(QStringLiteral("CmdNew"));
-  CmdLoad = new QPushButton(QStringLiteral("Load Game"), this);
+  CmdLoad = new QPushButton(QStringLiteral("&Load Game"), this);
   CmdLoad->setObjectName(QStringLiteral("CmdLoad"));
-  exitprog = new QPushButton(QStringLiteral("Exit"), this);
+  exitprog = new QPushButton(QStringLiteral("E&xit"), this);
   exitprog->setObjectName(QStringLiteral("exitprog"));
   buttons->addWidget(CmdNew);
   buttons->addStretch();

@@ -22,9 +22,9 @@ TEST_F(Entrance, StartBuildsTheContentAndNothingElse) {
   EXPECT_EQ(e.windowTitle(), "Emberfall by Quillmoor");
   EXPECT_EQ(e.Label1->text(), "Emberfall");
   EXPECT_EQ(e.Label2->text(), "Version 2.0");
-  EXPECT_EQ(e.CmdNew->text(), "New Game");
-  EXPECT_EQ(e.CmdLoad->text(), "Load Game");
-  EXPECT_EQ(e.exitprog->text(), "Exit");
+  EXPECT_EQ(shown(e.CmdNew->text()), "New Game");
+  EXPECT_EQ(shown(e.CmdLoad->text()), "Load Game");
+  EXPECT_EQ(shown(e.exitprog->text()), "Exit");
   EXPECT_EQ(game.rng.draw(), Rng().draw());  // start-up draws nothing
 }
 

@@ -1,5 +1,7 @@
 #include "support/GameFixture.h"
 
+#include <QTest>
+
 #include "core/catalog.h"
 
 namespace ef::test {
@@ -10,6 +12,13 @@ float TestRandom::draw() {
   const float r = next.front();
   next.pop_front();
   return r;
+}
+
+void GameTest::activate(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 frmEntrance& GameTest::start() {

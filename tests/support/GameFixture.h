@@ -32,6 +32,9 @@ class TestRandom : public RandomSource {
   Rng fallback_;
 };
 
+// A caption as the player reads it, without its mnemonic marker ("E&xit" is "Exit").
+inline QString shown(QString caption) { return caption.remove(QLatin1Char('&')); }
+
 class GameTest : public ::testing::Test {
  protected:
   GameTest() : game(dialogs, rng) {}
@@ -39,6 +42,9 @@ class GameTest : public ::testing::Test {
   frmEntrance& start();
   // A hero as a kept roll leaves him, without going through the screens.
   void giveHero(int hp = 20, int ep = 10, int attack = 6, int defense = 5, int gold = 10);
+
+  // Makes a window the active one, as a click on it would; its shortcuts work then.
+  static void activate(QWidget& window);
 
   ScriptedDialogs dialogs;
   TestRandom rng;

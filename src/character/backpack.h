@@ -1,0 +1,33 @@
+#pragma once
+// What the hero does with the backpack: wear, wield, drink, take off, drop.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/gamestate.h"
+
+namespace ef {
+
+inline constexpr int kBodyParts = 6;
+
+// The equipment slots by body part: 0 head, 1 body, 2 arms, 3 legs, 4 left hand
+// (shield), 5 right hand (weapon). nullptr outside 0..5.
+std::string* bodypart(GameState& s, int index);
+// The slot an item of this type is worn in, or nullptr for the types not worn.
+std::string* slotfortype(GameState& s, std::string_view type);
+
+// The action button for an item type: "Wield", "Wear", "Use", or none for a blank
+// row, an unknown name, the quest object and bombs.
+std::optional<std::string> actionfor(std::string_view type);
+
+// Wields, wears or drinks the backpack item called `name`. Returns the message to
+// show, if any (drinking at full health or energy, an unknown type).
+std::optional<std::string> useitem(GameState& s, const std::string& name);
+
+// Takes off what body part `index` wears, into the lowest free backpack slot.
+// With a full backpack nothing moves. Returns whether it moved.
+bool takeoff(GameState& s, int index);
+
+}  // namespace ef

@@ -1,0 +1,47 @@
+#pragma once
+// The backpack and what the hero wears; listrefresh is the one redraw of both.
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <array>
+
+#include "character/backpack.h"
+#include "ui/Screen.h"
+
+namespace ef {
+
+class frmInventory : public Screen {
+ public:
+  explicit frmInventory(Game& game);
+  void load() override;
+
+  // Redraws the backpack list and the equipment from the game state.
+  void listrefresh();
+
+  QLabel* Lblbackpack;
+  QListWidget* List1;
+  QLabel* LblYou;
+  std::array<QPushButton*, kBodyParts> bodypart{};
+  QLabel* LblHead;
+  QLabel* Lblbody;
+  QLabel* Lblarms;
+  QLabel* Lbllegs;
+  QLabel* Lblleft;
+  QLabel* Lblright;
+  QPushButton* CmdWW;
+  QPushButton* CmdInfo;
+  QPushButton* CmdDrop;
+  QPushButton* Cmdclose;
+
+ private:
+  QString selectedtext() const;
+  void rowselected();
+  void wieldwearuse();
+  void takeoff(int index);
+  void drop();
+  void info();
+  void closebackpack();
+};
+
+}  // namespace ef

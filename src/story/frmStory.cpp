@@ -1,0 +1,71 @@
+#include "story/frmStory.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/Game.h"
+#include "story/frmDeath.h"
+#include "story/stories.h"
+
+namespace ef {
+
+frmStory::frmStory(Game& g)
+    : Screen(g, "frmStory", QStringLiteral("Story"),
+             WindowOption::NoCloseBox | WindowOption::NotInTaskBar | WindowOption::NoMinMax) {
+  auto* column = new QVBoxLayout(this);
+  storydisplay = new QLabel(this);
+  storydisplay->setObjectName(QStringLiteral("storydisplay"));
+  storydisplay->setWordWrap(true);
+  storydisplay->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  storydisplay->setFixedSize(twipsToPixels(4800), twipsToPixels(5400));
+  storydisplay->setMargin(6);
+  QFont text = storydisplay->font();
+  text.setPointSize(text.pointSize() + 2);
+  storydisplay->setFont(text);
+  column->addWidget(storydisplay);
+
+  auto* buttons = new QHBoxLayout;
+  Exitstory = new QPushButton(QStringLiteral("E&xit Story"), this);
+  Exitstory->setObjectName(QStringLiteral("Exitstory"));
+  Nextframe = new QPushButton(QStringLiteral("&Next ->"), this);
+  Nextframe->setObjectName(QStringLiteral("Nextframe"));
+  Nextframe->setDefault(true);
+  buttons->addWidget(Exitstory);
+  buttons->addStretch();
+  buttons->addWidget(Nextframe);
+  column->addLayout(buttons);
+  fixSize();
+
+  connect(Nextframe, &QPushButton::clicked, this, [this] { nextframe(); });
+  connect(Exitstory, &QPushButton::clicked, this, [this] { exitstory(); });
+}
+
+void frmStory::startstory(std::uint8_t pickstory) {
+  currentstory = pickstory;
+  currentframe = 0;
+  show();
+  raise();
+  showframe();
+}
+
+void frmStory::showframe() {
+  if (currentstory < kStories && currentframe < kFrames) {
+    storydisplay->setText(QString::fromStdString(storytexts()[currentstory][currentframe]));
+  }
+  Nextframe->setEnabled(hasnextframe(currentstory, currentframe));
+  // Keep Enter useful on the last page.
+  (Nextframe->isEnabled() ? Nextframe : Exitstory)->setFocus();
+}
+
+void frmStory::nextframe() {
+  ++currentframe;
+  showframe();
+}
+
+void frmStory::exitstory() {
+  currentframe = 0;
+  hide();
+  if (currentstory == 1) game.screen<frmDeath>().showwin();
+}
+
+}  // namespace ef

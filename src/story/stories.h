@@ -1,0 +1,19 @@
+#pragma once
+// The game's two stories, page by page: 0 the opening, 1 the victory.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace ef {
+
+inline constexpr int kStories = 2;
+inline constexpr int kFrames = 7;
+
+using StoryTable = std::array<std::array<std::string, kFrames>, kStories>;
+const StoryTable& storytexts();
+
+// Whether a page follows `frame` in `story` (false outside the table).
+bool hasnextframe(std::uint8_t story, std::uint8_t frame);
+
+}  // namespace ef

@@ -1,0 +1,107 @@
+#include "town/frmTown.h"
+
+#include <QVBoxLayout>
+
+#include "character/frmCreation.h"
+#include "core/Game.h"
+#include "core/frmStatus.h"
+#include "story/frmAbout.h"
+#include "story/frmStory.h"
+#include "story/texts.h"
+
+namespace ef {
+
+namespace {
+
+QPushButton* townbutton(const char* text, const char* name, QWidget* parent) {
+  auto* b = new QPushButton(QString::fromLatin1(text), parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setMinimumSize(twipsToPixels(2400), twipsToPixels(600));
+  return b;
+}
+
+QAction* item(QMenu* menu, const char* text, const char* name) {
+  QAction* a = menu->addAction(QString::fromLatin1(text));
+  a->setObjectName(QString::fromLatin1(name));
+  return a;
+}
+
+}  // namespace
+
+frmTown::frmTown(Game& g)
+    : Screen(g, "frmTown", QString(17, QLatin1Char(' ')) + QStringLiteral("Town"),
+             WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+  auto* column = new QVBoxLayout(this);
+
+  menubar = new QMenuBar(this);
+  mnuFile = menubar->addMenu(QStringLiteral("&File"));
+  mnuFile->setObjectName(QStringLiteral("mnuFile"));
+  mnuNew = item(mnuFile, "New Game", "mnuNew");
+  mnuNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  mnuOpen = item(mnuFile, "Open", "mnuOpen");
+  mnuSave = item(mnuFile, "Save", "mnuSave");
+  mnuExit = item(mnuFile, "Exit", "mnuExit");
+  mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  // Saved games are not written or read yet: both items wait for them.
+  mnuOpen->setEnabled(false);
+  mnuSave->setEnabled(false);
+
+  mnudiff = menubar->addMenu(QStringLiteral("&Difficulty"));
+  mnudiff->setObjectName(QStringLiteral("mnudiff"));
+  mnueasyset = item(mnudiff, "Easy", "mnueasyset");
+  mnunormset = item(mnudiff, "Normal", "mnunormset");
+  mnuhardset = item(mnudiff, "Hard", "mnuhardset");
+  for (QAction* a : {mnueasyset, mnunormset, mnuhardset}) a->setCheckable(true);
+  mnunormset->setChecked(true);  // while the difficulty is still unset, which plays as Normal
+
+  mnuhelp1 = menubar->addMenu(QStringLiteral("&Help"));
+  mnuhelp1->setObjectName(QStringLiteral("mnuhelp1"));
+  mnuhelp = item(mnuhelp1, "Help", "mnuhelp");
+  mnuhelp->setVisible(false);
+  mnuhelp->setEnabled(false);
+  mnuStory = item(mnuhelp1, "Story", "mnuStory");
+  mnuStory->setShortcut(QKeySequence(Qt::Key_F1));
+  mnuAbout = item(mnuhelp1, "About", "mnuAbout");
+  column->setMenuBar(menubar);
+
+  CmdBlack = townbutton("&Blacksmith", "CmdBlack", this);
+  CmdGuild = townbutton("&Guild", "CmdGuild", this);
+  Cmdhealer = townbutton("H&ealer", "Cmdhealer", this);
+  CmdLeave = townbutton("&Leave Town", "CmdLeave", this);
+  for (QPushButton* b : {CmdBlack, CmdGuild, Cmdhealer, CmdLeave}) {
+    column->addWidget(b);
+    // The shops and the fields are opened by the screens that hold them.
+    b->setEnabled(false);
+  }
+  fixSize();
+
+  connect(mnuNew, &QAction::triggered, this, [this] { newgame(); });
+  connect(mnuExit, &QAction::triggered, this, [this] { exitgame(); });
+  connect(mnueasyset, &QAction::triggered, this, [this] { setdifficulty(1); });
+  connect(mnunormset, &QAction::triggered, this, [this] { setdifficulty(2); });
+  connect(mnuhardset, &QAction::triggered, this, [this] { setdifficulty(3); });
+  connect(mnuStory, &QAction::triggered, this, [this] { game.screen<frmStory>().startstory(0); });
+  connect(mnuAbout, &QAction::triggered, this, [this] { game.screen<frmAbout>().show(); });
+}
+
+void frmTown::newgame() {
+  if (!game.dialogs.askYesNo(texts::kNewGameQuestion, texts::kAreYouSure)) return;
+  hide();
+  game.hide<frmStatus>();
+  game.screen<frmCreation>().form_load();
+}
+
+void frmTown::exitgame() {
+  if (game.dialogs.askYesNo(QStringLiteral("Are you sure you want to exit?"), texts::kAreYouSure)) {
+    game.dialogs.quit(0);
+  }
+}
+
+void frmTown::setdifficulty(std::uint8_t level) {
+  game.state.difficulty = level;
+  mnueasyset->setChecked(level == 1);
+  mnunormset->setChecked(level == 2);
+  mnuhardset->setChecked(level == 3);
+}
+
+}  // namespace ef

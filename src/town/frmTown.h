@@ -1,0 +1,43 @@
+#pragma once
+// The town: the hub of the game, with the fullest menu.
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <cstdint>
+
+#include "ui/Screen.h"
+
+namespace ef {
+
+class frmTown : public Screen {
+ public:
+  explicit frmTown(Game& game);
+
+  QPushButton* CmdBlack;
+  QPushButton* CmdGuild;
+  QPushButton* Cmdhealer;
+  QPushButton* CmdLeave;
+  QMenuBar* menubar;
+  QMenu* mnuFile;
+  QAction* mnuNew;
+  QAction* mnuOpen;
+  QAction* mnuSave;
+  QAction* mnuExit;
+  QMenu* mnudiff;
+  QAction* mnueasyset;
+  QAction* mnunormset;
+  QAction* mnuhardset;
+  QMenu* mnuhelp1;
+  QAction* mnuhelp;
+  QAction* mnuStory;
+  QAction* mnuAbout;
+
+ private:
+  void newgame();
+  void exitgame();
+  void setdifficulty(std::uint8_t level);
+};
+
+}  // namespace ef

@@ -1,0 +1,129 @@
+#include <QTest>
+
+#include "character/frmInventory.h"
+#include "core/frmStatus.h"
+#include "support/GameFixture.h"
+
+namespace ef::test {
+namespace {
+
+class BackpackScreen : public GameTest {
+ protected:
+  BackpackScreen() {
+    giveHero();
+    refreshstatus(game);
+  }
+  frmInventory& open() {
+    auto& b = game.screen<frmInventory>();
+    b.show();
+    return b;
+  }
+  void select(frmInventory& b, int row) {
+    QTest::mouseClick(b.List1->viewport(), Qt::LeftButton, {}, b.List1->visualItemRect(b.List1->item(row)).center());
+  }
+};
+
+TEST_F(BackpackScreen, ShowsTwentyRowsAndTheSixSlots) {
+  s.backpack[5] = "Key";
+  s.hat = "Helmet";
+  s.weapon = "Dagger";
+  auto& b = open();
+  b.listrefresh();
+  ASSERT_EQ(b.List1->count(), 20);
+  EXPECT_EQ(b.List1->item(5)->text(), "Key");
+  EXPECT_EQ(b.List1->item(19)->text(), "");
+  EXPECT_EQ(b.bodypart[0]->text(), "Helmet");
+  EXPECT_EQ(b.bodypart[5]->text(), "Dagger");
+  EXPECT_EQ(b.bodypart[1]->text(), "");
+  EXPECT_TRUE(b.CmdWW->isHidden());
+  EXPECT_EQ(b.windowTitle(), "Inventory");
+}
+
+TEST_F(BackpackScreen, TheActionButtonFollowsTheChosenRow) {
+  s.backpack[2] = "Small Shield";
+  s.backpack[3] = "Poison bomb";
+  s.backpack[4] = "Key";
+  s.backpack[5] = "Healing potion";
+  auto& b = open();
+  b.listrefresh();
+  const struct {
+    int row;
+    const char* caption;  // nullptr: hidden
+  } cases[] = {{0, "Wield"}, {1, "Wear"}, {2, "Wear"}, {3, nullptr}, {4, nullptr}, {5, "Use"}, {9, nullptr}};
+  for (const auto& c : cases) {
+    select(b, c.row);
+    EXPECT_EQ(b.CmdWW->isVisible(), c.caption != nullptr) << c.row;
+    if (c.caption) {
+      EXPECT_EQ(shown(b.CmdWW->text()), c.caption) << c.row;
+    }
+  }
+}
+
+TEST_F(BackpackScreen, WearingTakingOffAndDrinkingRefreshThePanel) {
+  auto& b = open();
+  auto& panel = game.screen<frmStatus>();
+  select(b, 1);
+  QTest::mouseClick(b.CmdWW, Qt::LeftButton);
+  EXPECT_EQ(b.bodypart[1]->text(), "Leather Breastplate");
+  EXPECT_EQ(panel.Label9->text(), "7");
+  EXPECT_TRUE(b.CmdWW->isHidden());
+
+  QTest::mouseClick(b.bodypart[1], Qt::LeftButton);
+  EXPECT_EQ(b.bodypart[1]->text(), "");
+  EXPECT_EQ(b.List1->item(1)->text(), "Leather Breastplate");
+  EXPECT_EQ(panel.Label9->text(), "5");
+
+  s.backpack[3] = "Light healing potion";
+  s.hp = 15;
+  b.listrefresh();
+  select(b, 3);
+  QTest::mouseClick(b.CmdWW, Qt::LeftButton);
+  EXPECT_EQ(s.hp, 20);
+  EXPECT_EQ(panel.Label6->text(), "20/20");
+  EXPECT_EQ(b.List1->item(3)->text(), "");
+
+  s.backpack[3] = "Light healing potion";
+  b.listrefresh();
+  select(b, 3);
+  QTest::mouseClick(b.CmdWW, Qt::LeftButton);
+  ASSERT_NE(dialogs.last(), nullptr);
+  EXPECT_EQ(dialogs.last()->text, "You are already at full health");
+  EXPECT_EQ(dialogs.last()->title, "Emberfall");
+  EXPECT_EQ(b.List1->item(3)->text(), "Light healing potion");
+}
+
+TEST_F(BackpackScreen, TakingOffIntoAFullBackpackDoesNothing) {
+  s.weapon = "Dagger";
+  for (auto& slot : s.backpack) slot = "Smoke bomb";
+  auto& b = open();
+  b.listrefresh();
+  QTest::mouseClick(b.bodypart[5], Qt::LeftButton);
+  EXPECT_EQ(s.weapon, "Dagger");
+  EXPECT_TRUE(dialogs.calls.empty());
+}
+
+TEST_F(BackpackScreen, DropInfoAndClose) {
+  auto& b = open();
+  QTest::mouseClick(b.CmdDrop, Qt::LeftButton);  // nothing chosen: nothing goes
+  EXPECT_EQ(s.backpack[0], "Rusty Knife");
+
+  select(b, 0);
+  QTest::mouseClick(b.CmdInfo, Qt::LeftButton);
+  ASSERT_EQ(dialogs.calls.size(), 1u);
+  EXPECT_EQ(dialogs.calls[0].text, "A rather useless knife");
+  select(b, 1);
+  QTest::mouseClick(b.CmdInfo, Qt::LeftButton);  // no description: no box
+  EXPECT_EQ(dialogs.calls.size(), 1u);
+
+  select(b, 0);
+  QTest::mouseClick(b.CmdDrop, Qt::LeftButton);
+  EXPECT_EQ(s.backpack[0], "");
+  EXPECT_EQ(b.List1->item(0)->text(), "");
+  EXPECT_EQ(b.List1->currentRow(), -1);
+
+  QTest::mouseClick(b.Cmdclose, Qt::LeftButton);
+  EXPECT_FALSE(b.isVisible());
+}
+
+}  // namespace
+}  // namespace ef::test
