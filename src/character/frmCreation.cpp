@@ -18,6 +18,10 @@ QLineEdit* rollbox(const char* name, QWidget* parent) {
   box->setObjectName(QString::fromLatin1(name));
   box->setEnabled(false);
   box->setAlignment(Qt::AlignCenter);
+  // Not for typing into, but for reading: keep the text at full contrast.
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+  box->setPalette(palette);
   box->setFixedWidth(twipsToPixels(1200));
   return box;
 }

@@ -21,8 +21,11 @@ void Screen::fixSize() {
 void Screen::showEvent(QShowEvent* event) {
   if (!placed_) {
     placed_ = true;
-    if (placement_ == Placement::Centred) centreOnScreen(this);
-    if (placement_ == Placement::TopCentre) placeTopCentre(this);
+    switch (placement_) {
+      case Placement::Centred: centreOnScreen(this); break;
+      case Placement::TopCentre: placeTopCentre(this); break;
+      case Placement::LeftOfCentre: placeLeftOfCentre(this); break;
+    }
   }
   QWidget::showEvent(event);
 }

@@ -12,7 +12,10 @@ namespace ef {
 
 class Game;
 
-enum class Placement { Centred, TopCentre, System };
+// Where a window opens the first time it is shown: centred, at the top centred
+// across (the status panel), or to the left of the centre so that it stands beside
+// a centred window (the backpack beside the town or a shop).
+enum class Placement { Centred, TopCentre, LeftOfCentre };
 
 class Screen : public QWidget {
  public:

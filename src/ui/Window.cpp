@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QScreen>
+#include <algorithm>
 
 namespace ef {
 
@@ -38,6 +39,14 @@ void placeTopCentre(QWidget* window) {
   const QRect area = availableArea(window);
   const QSize size = frameSize(window);
   window->move(area.center().x() - size.width() / 2, area.top());
+}
+
+void placeLeftOfCentre(QWidget* window) {
+  constexpr int kRoomForCentred = 160;  // half a shop window, and a gap
+  const QRect area = availableArea(window);
+  const QSize size = frameSize(window);
+  const int x = std::max(area.left(), area.center().x() - kRoomForCentred - size.width());
+  window->move(x, area.center().y() - size.height() / 2);
 }
 
 void scrollToLast(QListWidget* list) {

@@ -29,6 +29,10 @@ void centreOnScreen(QWidget* window);
 // Puts a window at the top of its screen, centred across.
 void placeTopCentre(QWidget* window);
 
+// Puts a window left of the screen's centre, vertically centred, leaving room for a
+// centred window beside it.
+void placeLeftOfCentre(QWidget* window);
+
 // Selects the last line and deselects it again, which scrolls it into view.
 void scrollToLast(QListWidget* list);
 
