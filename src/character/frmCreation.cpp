@@ -59,7 +59,6 @@ frmCreation::frmCreation(Game& g)
 
   Diceroll = new QPushButton(QStringLiteral("&Roll"), this);
   Diceroll->setObjectName(QStringLiteral("Diceroll"));
-  Diceroll->setDefault(true);
   savestat = new QPushButton(QStringLiteral("&Keep"), this);
   savestat->setObjectName(QStringLiteral("savestat"));
 
@@ -75,6 +74,7 @@ frmCreation::frmCreation(Game& g)
   grid->addWidget(Diceroll, 0, 2);
   grid->addWidget(savestat, row - 1, 2);
   grid->setColumnMinimumWidth(2, twipsToPixels(1200));
+  setDefaultButton(Diceroll);
   fixSize();
 
   connect(Diceroll, &QPushButton::clicked, this, [this] { roll(); });

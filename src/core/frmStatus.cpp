@@ -113,7 +113,7 @@ void frmStatus::load() {
   refreshstatus(game);
 }
 
-void frmStatus::show(const StatusPanelText& t) {
+void frmStatus::showpanel(const StatusPanelText& t) {
   setWindowTitle(QString::fromStdString(t.caption));
   HPbargreen->setWidthTwips(t.hpwidth);
   EPbarGreen->setWidthTwips(t.epwidth);
@@ -131,7 +131,7 @@ void refreshstatus(Game& game) {
   computebonuses(s);
   if (s.hp >= 1) {
     frmStatus& panel = game.screen<frmStatus>();  // its first load refreshes too
-    panel.show(statuspaneltext(s));
+    panel.showpanel(statuspaneltext(s));
     // The guild's skill-point label is written here too, once the guild exists.
     if (levelup(s, game.rng)) refreshstatus(game);
   } else {

@@ -17,8 +17,7 @@ class frmStatus : public Screen {
   void load() override;
 
   // Writes what the refresh computed for a living hero.
-  void show(const StatusPanelText& text);
-  using Screen::show;
+  void showpanel(const StatusPanelText& text);
 
   QLabel* Label1;  // "HP"
   QLabel* Label2;  // "EP"

@@ -1,7 +1,6 @@
 #include "story/frmAbout.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "core/Game.h"
@@ -53,20 +52,11 @@ frmAbout::frmAbout(Game& g)
 
   cmdOK = new QPushButton(QStringLiteral("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
-  cmdOK->setAutoDefault(true);
+  setDefaultButton(cmdOK);
+  setCancelButton(cmdOK);
   grid->addWidget(cmdOK, row, 1, Qt::AlignRight);
   connect(cmdOK, &QPushButton::clicked, this, &QWidget::hide);
   fixSize();
-}
-
-void frmAbout::keyPressEvent(QKeyEvent* event) {
-  // OK is the default and the cancel button: Enter and Esc both press it.
-  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    cmdOK->click();
-    return;
-  }
-  Screen::keyPressEvent(event);
 }
 
 }  // namespace ef

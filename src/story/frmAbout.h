@@ -24,9 +24,6 @@ class frmAbout : public Screen {
   QLabel* Label5;
   QFrame* Line1;
   QPushButton* cmdOK;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace ef

@@ -48,7 +48,7 @@ frmEntrance::frmEntrance(Game& g)
   buttons->addStretch();
   buttons->addWidget(exitprog);
   column->addLayout(buttons);
-  CmdNew->setDefault(true);
+  setDefaultButton(CmdNew);
   fixSize();
 
   // Saved games are not loaded yet: the button waits for them.

@@ -29,7 +29,7 @@ frmStory::frmStory(Game& g)
   Exitstory->setObjectName(QStringLiteral("Exitstory"));
   Nextframe = new QPushButton(QStringLiteral("&Next ->"), this);
   Nextframe->setObjectName(QStringLiteral("Nextframe"));
-  Nextframe->setDefault(true);
+  setDefaultButton(Nextframe);
   buttons->addWidget(Exitstory);
   buttons->addStretch();
   buttons->addWidget(Nextframe);

@@ -1,7 +1,10 @@
 #include "ui/Screen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QPushButton>
 
 #include "core/Game.h"
 
@@ -16,6 +19,35 @@ Screen::Screen(Game& g, const char* name, const QString& caption, WindowOptions 
 
 void Screen::fixSize() {
   if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Screen::setDefaultButton(QPushButton* button) {
+  default_ = button;
+  button->setDefault(true);
+}
+
+void Screen::setCancelButton(QPushButton* button) { cancel_ = button; }
+
+namespace {
+
+bool press(QPushButton* button) {
+  if (!button || !button->isVisible() || !button->isEnabled()) return false;
+  button->click();
+  return true;
+}
+
+}  // namespace
+
+void Screen::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+      if ((focused && window() == focused->window() && press(focused)) || press(default_)) return;
+    }
+    if (key == Qt::Key_Escape && press(cancel_)) return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void Screen::showEvent(QShowEvent* event) {

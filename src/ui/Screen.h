@@ -3,10 +3,13 @@
 // the game's screen registry, which then runs its load handler; afterwards it is only
 // shown and hidden, and its controls keep what they hold while hidden.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include "ui/Window.h"
+
+class QPushButton;
 
 namespace ef {
 
@@ -30,6 +33,11 @@ class Screen : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   // A window whose size is set by its contents and cannot be dragged larger.
   void fixSize();
+  // As in a dialog: Enter presses the focused button, else the default one; Esc
+  // presses the cancel button.
+  void setDefaultButton(QPushButton* button);
+  void setCancelButton(QPushButton* button);
+  void keyPressEvent(QKeyEvent* event) override;
 
   Game& game;
 
@@ -37,6 +45,8 @@ class Screen : public QWidget {
   WindowOptions options_;
   Placement placement_;
   bool placed_ = false;
+  QPointer<QPushButton> default_;
+  QPointer<QPushButton> cancel_;
 };
 
 }  // namespace ef

@@ -44,9 +44,11 @@ class ScriptedDialogs : public Dialogs {
   std::deque<QString> prompts;  // a cancelled prompt answers the empty text
   std::deque<QString> files;    // a null text: the dialog was cancelled
 
-  std::optional<QString> file(Kind kind, const QString& filter);
   const Call* last() const { return calls.empty() ? nullptr : &calls.back(); }
   QStringList texts() const;
+
+ private:
+  std::optional<QString> file(Kind kind, const QString& filter);
 };
 
 }  // namespace ef
