@@ -19,6 +19,7 @@ TEST_F(Entrance, StartBuildsTheContentAndNothingElse) {
   EXPECT_EQ(s.monsters[8].name, "Warrior");
   EXPECT_EQ(s.fieldmap.size(), 155u);
   EXPECT_EQ(game.screenCount(), 1);
+  EXPECT_EQ(game.pictures.rendered(), 0);  // nothing is drawn before the window is painted
   EXPECT_EQ(e.windowTitle(), "Emberfall by Quillmoor");
   EXPECT_EQ(e.Label1->text(), "Emberfall");
   EXPECT_EQ(e.Label2->text(), "Version 2.0");
