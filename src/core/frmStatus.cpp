@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "character/frmInventory.h"
@@ -97,13 +98,18 @@ frmStatus::frmStatus(Game& g)
   Picture1 = new PictureBox(game.pictures, Picture::Backpack, this);
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setFixedSize(twipsToPixels(720), twipsToPixels(720));
-  Picture1->setToolTip(QStringLiteral("Backpack"));
-  Picture1->setOnClick([this] {
+  Picture1->setToolTip(QStringLiteral("Backpack (Ctrl+B)"));
+  const auto openbackpack = [this] {
     auto& backpack = game.screen<frmInventory>();
     backpack.show();
     backpack.raise();
     backpack.activateWindow();
-  });
+  };
+  Picture1->setOnClick(openbackpack);
+  // The panel is a helper window that the keyboard seldom reaches, so the backpack
+  // opens from any window of the game while the panel is up.
+  auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this, openbackpack);
+  shortcut->setContext(Qt::ApplicationShortcut);
   row->addWidget(Picture1);
   fixSize();
 }

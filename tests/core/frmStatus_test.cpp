@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "character/frmInventory.h"
 #include "core/frmStatus.h"
 #include "story/frmDeath.h"
 #include "support/GameFixture.h"
@@ -81,8 +82,24 @@ TEST_F(StatusPanel, DeathHandsOverToTheDeathScreen) {
   EXPECT_EQ(s.healprice, 7);
 }
 
-TEST_F(StatusPanel, ClickingTheBackpackPictureIsAnnouncedAsBackpack) {
-  EXPECT_EQ(panel().Picture1->accessibleName(), "Backpack");
+TEST_F(StatusPanel, TheBackpackOpensByMouseKeyboardAndShortcut) {
+  auto& p = panel();
+  EXPECT_EQ(p.Picture1->accessibleName(), "Backpack");
+  activate(p);
+  const auto opened = [this] {
+    auto* b = game.existing<frmInventory>();
+    const bool open = b && b->isVisible();
+    if (b) b->hide();
+    return open;
+  };
+  QTest::mouseClick(p.Picture1, Qt::LeftButton);
+  EXPECT_TRUE(opened());
+  p.Picture1->setFocus();
+  QTest::keyClick(p.Picture1, Qt::Key_Space);
+  EXPECT_TRUE(opened());
+  QTest::keyClick(&p, Qt::Key_B, Qt::ControlModifier);
+  EXPECT_TRUE(opened());
+  EXPECT_TRUE(p.isVisible());
 }
 
 }  // namespace
