@@ -31,8 +31,8 @@ class Rng : public RandomSource {
   std::mt19937 engine_;
 };
 
-// Draws given in advance, for tests. Running out of draws is a fault of the test and
-// throws std::out_of_range. seedFromClock() only counts.
+// Draws given in advance, for tests. Running out of draws, or a draw outside
+// [0, 1), is a fault of the test and throws. seedFromClock() only counts.
 class ScriptedRandom : public RandomSource {
  public:
   ScriptedRandom() = default;
