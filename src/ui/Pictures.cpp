@@ -17,7 +17,7 @@ struct Role {
 const std::array<Role, kPictureCount> kRoles = {{
     {"tile-grass", "Grass", {64, 64}},
     {"tile-wall", "Wall", {64, 64}},
-    {"tile-black", "Darkness", {64, 64}},
+    {"tile-black", "Dark ground", {64, 64}},
     {"tile-town", "Town gate", {64, 64}},
     {"tile-mines-entrance", "Mines entrance", {64, 64}},
     {"tile-way-up", "Way up", {64, 64}},
@@ -32,7 +32,7 @@ const std::array<Role, kPictureCount> kRoles = {{
     {"tile-wall-round-bl", "Wall", {64, 64}},
     {"tile-wall-round-bl-br", "Wall", {64, 64}},
     {"tile-wall-round-br", "Wall", {64, 64}},
-    {"hero", "Hero", {64, 64}},
+    {"hero", "Hero, a knight with sword and shield", {64, 64}},
     {"cave-door", "Wooden door in a stone arch", {128, 160}},
     {"battle-knights", "Two knights fighting", {240, 200}},
     {"battle-snake", "A warrior facing a snake", {240, 200}},
@@ -41,10 +41,10 @@ const std::array<Role, kPictureCount> kRoles = {{
     {"backpack", "Backpack", {64, 64}},
     {"sword", "Two-handed sword", {64, 256}},
     {"cross", "Wooden cross", {96, 128}},
-    {"sage", "Old man with a staff", {160, 240}},
+    {"sage", "Old bearded man in a pointed hat with a staff", {160, 240}},
     {"skull", "Skull and crossbones", {160, 160}},
     {"entrance-dragon", "Dragon's head", {320, 360}},
-    {"icon", "Emberfall", {64, 64}},
+    {"icon", "Green dragon's head", {64, 64}},
 }};
 
 const Role& role(Picture p) { return kRoles[static_cast<std::size_t>(p)]; }
@@ -70,7 +70,24 @@ QPixmap Pictures::pixmap(Picture p, QSize size, qreal dpr) {
   if (size.isEmpty()) return {};
   const Key key{static_cast<int>(p), size.width(), size.height(), qRound(dpr * 100)};
   if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
+  QPixmap pm = render(p, size, dpr);
+  cache_.insert(key, pm);
+  return pm;
+}
 
+QIcon Pictures::icon() {
+  if (!icon_) {
+    // Drawn here rather than left to an icon engine plugin, so that the window icon
+    // shows wherever the program runs.
+    QIcon icon;
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+      icon.addPixmap(render(Picture::Icon, {side, side}, 1.0));
+    icon_ = icon;
+  }
+  return *icon_;
+}
+
+QPixmap Pictures::render(Picture p, QSize size, qreal dpr) {
   QPixmap pm(size * dpr);
   pm.setDevicePixelRatio(dpr);
   pm.fill(Qt::transparent);
@@ -79,13 +96,7 @@ QPixmap Pictures::pixmap(Picture p, QSize size, qreal dpr) {
   painter.setRenderHint(QPainter::Antialiasing);
   renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
   painter.end();
-  cache_.insert(key, pm);
   return pm;
-}
-
-QIcon Pictures::icon() {
-  if (!icon_) icon_ = QIcon(resourcePath(Picture::Icon));
-  return *icon_;
 }
 
 }  // namespace ef

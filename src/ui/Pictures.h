@@ -77,6 +77,8 @@ class Pictures {
   int rendered() const { return static_cast<int>(cache_.size()); }
 
  private:
+  static QPixmap render(Picture p, QSize size, qreal dpr);
+
   struct Key {
     int picture;
     int width;
