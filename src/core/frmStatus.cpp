@@ -1,5 +1,6 @@
 #include "core/frmStatus.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QShortcut>
@@ -52,6 +53,12 @@ QWidget* bar(QWidget* parent, Rectangle*& red, Rectangle*& green, QLabel*& numbe
   number->setAlignment(Qt::AlignCenter);
   number->setAttribute(Qt::WA_TranslucentBackground);
   number->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+  // A dark edge keeps the white figures readable over red and green alike.
+  auto* edge = new QGraphicsDropShadowEffect(number);
+  edge->setOffset(1, 1);
+  edge->setBlurRadius(2);
+  edge->setColor(QColor(0, 0, 0, 220));
+  number->setGraphicsEffect(edge);
   return area;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/Pictures.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -75,26 +76,62 @@ QPixmap Pictures::pixmap(Picture p, QSize size, qreal dpr) {
   return pm;
 }
 
-QIcon Pictures::icon() {
-  if (!icon_) {
-    // Drawn here rather than left to an icon engine plugin, so that the window icon
-    // shows wherever the program runs.
-    QIcon icon;
-    for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
-      icon.addPixmap(render(Picture::Icon, {side, side}, 1.0));
-    icon_ = icon;
+namespace {
+
+// The window icon draws each size only when it is asked for, once; nothing is drawn
+// before a window that shows it is shown. It owns what it draws from, so a copy of
+// the icon may outlive the store.
+class IconEngine : public QIconEngine {
+ public:
+  IconEngine() : renderer_(std::make_shared<QSvgRenderer>(resourcePath(Picture::Icon))) {}
+  QIconEngine* clone() const override { return new IconEngine(*this); }
+  QString key() const override { return QStringLiteral("emberfall-picture"); }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap pm = pixmap(rect.size() * dpr, mode, state);
+    pm.setDevicePixelRatio(dpr);
+    painter->drawPixmap(rect, pm);
   }
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    if (size.isEmpty()) return {};
+    if (auto it = sizes_.constFind(size); it != sizes_.constEnd()) return *it;
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter painter(&pm);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer_->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    sizes_.insert(size, pm);
+    return pm;
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {{16, 16}, {32, 32}, {48, 48}, {64, 64}};
+  }
+
+ private:
+  std::shared_ptr<QSvgRenderer> renderer_;
+  QHash<QSize, QPixmap> sizes_;
+};
+
+}  // namespace
+
+Pictures::Pictures() = default;
+Pictures::~Pictures() = default;
+
+QIcon Pictures::icon() {
+  if (!icon_) icon_ = QIcon(new IconEngine);
   return *icon_;
 }
 
 QPixmap Pictures::render(Picture p, QSize size, qreal dpr) {
+  auto& renderer = renderers_[static_cast<std::size_t>(p)];
+  if (!renderer) renderer = std::make_unique<QSvgRenderer>(resourcePath(p));
   QPixmap pm(size * dpr);
   pm.setDevicePixelRatio(dpr);
   pm.fill(Qt::transparent);
-  QSvgRenderer renderer(resourcePath(p));
   QPainter painter(&pm);
   painter.setRenderHint(QPainter::Antialiasing);
-  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
   painter.end();
   return pm;
 }

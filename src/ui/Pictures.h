@@ -9,7 +9,10 @@
 #include <QSize>
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
+
+class QSvgRenderer;
 
 namespace ef {
 
@@ -69,15 +72,21 @@ QSize naturalSize(Picture p);
 
 class Pictures {
  public:
+  Pictures();
+  ~Pictures();
+  Pictures(const Pictures&) = delete;
+  Pictures& operator=(const Pictures&) = delete;
+
   // The picture at `size` logical pixels for a screen of pixel ratio `dpr`.
   QPixmap pixmap(Picture p, QSize size, qreal dpr = 1.0);
-  // The game's icon, for window icons and the about box.
+  // The game's icon, for window icons and the about box. It renders each size only
+  // when a size is asked for, through the same cache.
   QIcon icon();
   // How many renderings the cache holds (each size and ratio once).
   int rendered() const { return static_cast<int>(cache_.size()); }
 
  private:
-  static QPixmap render(Picture p, QSize size, qreal dpr);
+  QPixmap render(Picture p, QSize size, qreal dpr);
 
   struct Key {
     int picture;
@@ -90,6 +99,8 @@ class Pictures {
     return qHashMulti(seed, k.picture, k.width, k.height, k.dprPercent);
   }
   QHash<Key, QPixmap> cache_;
+  // Each drawing is read once, when it is first rendered.
+  std::array<std::unique_ptr<QSvgRenderer>, kPictureCount> renderers_;
   std::optional<QIcon> icon_;
 };
 

@@ -1,0 +1,72 @@
+// Developer tool: writes a PNG of every screen of the game with a sample hero, for
+// reviewing the layout without playing to each screen.
+// usage: QT_QPA_PLATFORM=offscreen screenshots OUTDIR [device-pixel-ratio]
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <cstdio>
+
+#include "character/frmCreation.h"
+#include "character/frmInventory.h"
+#include "character/newhero.h"
+#include "core/Game.h"
+#include "core/frmStatus.h"
+#include "story/frmAbout.h"
+#include "story/frmDeath.h"
+#include "story/frmEntrance.h"
+#include "story/frmStory.h"
+#include "town/frmTown.h"
+#include "ui/ScriptedDialogs.h"
+
+namespace {
+
+bool save(QWidget& screen, const QDir& dir) {
+  screen.show();
+  QApplication::processEvents();
+  const QString path = dir.filePath(screen.objectName() + QStringLiteral(".png"));
+  const bool ok = screen.grab().save(path);
+  std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: screenshots OUTDIR [device-pixel-ratio]\n");
+    return 2;
+  }
+  if (argc > 2) qputenv("QT_SCALE_FACTOR", argv[2]);
+  QApplication app(argc, argv);
+  const QDir dir(QString::fromLocal8Bit(argv[1]));
+  if (!dir.exists() && !QDir().mkpath(dir.path())) return 1;
+
+  ef::ScriptedDialogs dialogs;
+  ef::Rng rng;
+  ef::Game game(dialogs, rng);
+  bool ok = save(game.screen<ef::frmEntrance>(), dir);
+
+  auto& creation = game.screen<ef::frmCreation>();
+  creation.Diceroll->click();
+  ok &= save(creation, dir);
+
+  ef::GameState& s = game.state;
+  ef::startnewhero(s, "Brom", ef::HeroRoll{18, 12, 7, 6, 11});
+  s.hp = 11;
+  s.ep = 9;
+  s.weapon = "Dagger";
+  s.backpack[2] = "Light healing potion";
+  s.backpack[3] = "Key";
+  ef::refreshstatus(game);
+  game.screen<ef::frmInventory>().listrefresh();
+  ok &= save(game.screen<ef::frmStatus>(), dir);
+  ok &= save(game.screen<ef::frmInventory>(), dir);
+  ok &= save(game.screen<ef::frmTown>(), dir);
+  game.screen<ef::frmStory>().startstory(0);
+  ok &= save(game.screen<ef::frmStory>(), dir);
+  game.screen<ef::frmDeath>().showdeath();
+  ok &= save(game.screen<ef::frmDeath>(), dir);
+  ok &= save(game.screen<ef::frmAbout>(), dir);
+  return ok ? 0 : 1;
+}
