@@ -100,6 +100,13 @@ TEST_F(StatusPanel, TheBackpackOpensByMouseKeyboardAndShortcut) {
   QTest::keyClick(&p, Qt::Key_B, Qt::ControlModifier);
   EXPECT_TRUE(opened());
   EXPECT_TRUE(p.isVisible());
+
+  // With the panel gone (on the death screen) the shortcut goes with it.
+  auto& death = game.screen<frmDeath>();
+  activate(death);
+  p.hide();
+  QTest::keyClick(&death, Qt::Key_B, Qt::ControlModifier);
+  EXPECT_FALSE(opened());
 }
 
 }  // namespace
