@@ -21,7 +21,11 @@ namespace ef::test {
 class TestRandom : public RandomSource {
  public:
   float draw() override;
-  void seedFromClock() override { ++seeds; }
+  // Seeds the game's own generator, which serves every draw not scripted.
+  void seedFromClock() override {
+    ++seeds;
+    fallback_.seedFromClock();
+  }
   void script(std::initializer_list<float> draws) { next.insert(next.end(), draws); }
 
   std::deque<float> next;
