@@ -1,5 +1,6 @@
 #include "town/frmTown.h"
 
+#include <QActionGroup>
 #include <QVBoxLayout>
 
 #include "character/frmCreation.h"
@@ -51,7 +52,11 @@ frmTown::frmTown(Game& g)
   mnueasyset = item(mnudiff, "Easy", "mnueasyset");
   mnunormset = item(mnudiff, "Normal", "mnunormset");
   mnuhardset = item(mnudiff, "Hard", "mnuhardset");
-  for (QAction* a : {mnueasyset, mnunormset, mnuhardset}) a->setCheckable(true);
+  auto* levels = new QActionGroup(this);  // one mark at a time, shown as a radio choice
+  for (QAction* a : {mnueasyset, mnunormset, mnuhardset}) {
+    a->setCheckable(true);
+    levels->addAction(a);
+  }
   mnunormset->setChecked(true);  // while the difficulty is still unset, which plays as Normal
 
   mnuhelp1 = menubar->addMenu(QStringLiteral("&Help"));
