@@ -7,8 +7,8 @@ namespace ef {
 
 namespace {
 
-constexpr std::array<std::string_view, kBodyParts> kBodyPartTypes = {"hat", "armor", "arms", "legs", "shield",
-                                                                      "weapon"};
+constexpr std::array<std::string_view, kBodyParts> kBodyPartTypes = {"hat",  "armor",  "arms",
+                                                                     "legs", "shield", "weapon"};
 
 void emptyslotholding(GameState& s, const std::string& name) {
   const int16 slot = findinbackpack(s, name);

@@ -7,6 +7,7 @@
 #include "core/Game.h"
 #include "core/frmStatus.h"
 #include "story/frmStory.h"
+#include "story/texts.h"
 #include "town/frmTown.h"
 
 namespace ef {
@@ -81,6 +82,13 @@ frmCreation::frmCreation(Game& g)
   connect(savestat, &QPushButton::clicked, this, [this] { keep(); });
 }
 
+void asknewgame(Game& game, QWidget& leaving) {
+  if (!game.dialogs.askYesNo(texts::kNewGameQuestion, texts::kAreYouSure)) return;
+  leaving.hide();
+  game.hide<frmStatus>();
+  game.screen<frmCreation>().form_load();
+}
+
 void frmCreation::load() { form_load(); }
 
 void frmCreation::form_load() {
@@ -105,7 +113,8 @@ void frmCreation::keep() {
     game.dialogs.message(QStringLiteral("Roll the dice first!"), QStringLiteral("DUH!"));
     return;
   }
-  const QString name = game.dialogs.prompt(QStringLiteral("Warrior Name: "), QStringLiteral("Choose your name"));
+  const QString name =
+      game.dialogs.prompt(QStringLiteral("Warrior Name: "), QStringLiteral("Choose your name"));
   const HeroRoll r{number(hptxt), number(eptxt), number(attacktxt), number(defensetxt), number(goldtxt)};
   startnewhero(game.state, name.toStdString(), r);
 

@@ -9,6 +9,10 @@
 
 namespace ef {
 
+// New Game from a menu: asks first; on Yes hides `leaving` and the status panel and
+// opens character creation.
+void asknewgame(Game& game, QWidget& leaving);
+
 class frmCreation : public Screen {
  public:
   explicit frmCreation(Game& game);

@@ -32,8 +32,8 @@ QPushButton* button(const char* text, const char* name, QWidget* parent) {
 }  // namespace
 
 frmInventory::frmInventory(Game& g)
-    : Screen(g, "frmInventory", QStringLiteral("Inventory"), WindowOption::NoCloseBox | WindowOption::NoMinMax,
-             Placement::LeftOfCentre) {
+    : Screen(g, "frmInventory", QStringLiteral("Inventory"),
+             WindowOption::NoCloseBox | WindowOption::NoMinMax, Placement::LeftOfCentre) {
   auto* column = new QVBoxLayout(this);
   auto* panes = new QHBoxLayout;
   column->addLayout(panes);

@@ -1,5 +1,6 @@
 #include "character/newhero.h"
 
+#include "character/backpack.h"
 #include "core/dice.h"
 
 namespace ef {
@@ -27,7 +28,7 @@ void startnewhero(GameState& s, const std::string& name, const HeroRoll& roll) {
   s.backpack = {};
   s.backpack[0] = "Rusty Knife";
   s.backpack[1] = "Leather Breastplate";
-  for (std::string* slot : {&s.armor, &s.arms, &s.legs, &s.hat, &s.shield, &s.weapon}) slot->clear();
+  for (int part = 0; part < kBodyParts; ++part) bodypart(s, part)->clear();
 
   s.poundlevel = 1;
   s.stunlevel = 0;

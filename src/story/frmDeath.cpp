@@ -4,9 +4,7 @@
 
 #include "character/frmCreation.h"
 #include "core/Game.h"
-#include "core/frmStatus.h"
 #include "story/frmAbout.h"
-#include "story/texts.h"
 
 namespace ef {
 
@@ -17,7 +15,7 @@ frmDeath::frmDeath(Game& g)
   menubar = new QMenuBar(this);
   nmuFile = menubar->addMenu(QStringLiteral("&File"));
   nmuFile->setObjectName(QStringLiteral("nmuFile"));
-  mnuNew = nmuFile->addAction(QStringLiteral("New Game"), this, [this] { newgame(); });
+  mnuNew = nmuFile->addAction(QStringLiteral("New Game"), this, [this] { asknewgame(game, *this); });
   mnuNew->setObjectName(QStringLiteral("mnuNew"));
   mnuNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   mnuOpen = nmuFile->addAction(QStringLiteral("Open"));
@@ -64,12 +62,5 @@ void frmDeath::showend(const QString& caption, const QString& text, bool skull) 
 void frmDeath::showdeath() { showend(QStringLiteral("AHH......"), QStringLiteral("You Have Died!"), true); }
 
 void frmDeath::showwin() { showend(QStringLiteral("Winner"), QStringLiteral("You Have Won!"), false); }
-
-void frmDeath::newgame() {
-  if (!game.dialogs.askYesNo(texts::kNewGameQuestion, texts::kAreYouSure)) return;
-  hide();
-  game.hide<frmStatus>();
-  game.screen<frmCreation>().form_load();
-}
 
 }  // namespace ef

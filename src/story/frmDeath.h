@@ -30,7 +30,6 @@ class frmDeath : public Screen {
   PictureBox* Picture1;  // the skull, on death only
 
  private:
-  void newgame();
   void showend(const QString& caption, const QString& text, bool skull);
 };
 

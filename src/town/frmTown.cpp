@@ -5,7 +5,6 @@
 
 #include "character/frmCreation.h"
 #include "core/Game.h"
-#include "core/frmStatus.h"
 #include "story/frmAbout.h"
 #include "story/frmStory.h"
 #include "story/texts.h"
@@ -80,20 +79,13 @@ frmTown::frmTown(Game& g)
   }
   fixSize();
 
-  connect(mnuNew, &QAction::triggered, this, [this] { newgame(); });
+  connect(mnuNew, &QAction::triggered, this, [this] { asknewgame(game, *this); });
   connect(mnuExit, &QAction::triggered, this, [this] { exitgame(); });
   connect(mnueasyset, &QAction::triggered, this, [this] { setdifficulty(1); });
   connect(mnunormset, &QAction::triggered, this, [this] { setdifficulty(2); });
   connect(mnuhardset, &QAction::triggered, this, [this] { setdifficulty(3); });
   connect(mnuStory, &QAction::triggered, this, [this] { game.screen<frmStory>().startstory(0); });
   connect(mnuAbout, &QAction::triggered, this, [this] { game.screen<frmAbout>().show(); });
-}
-
-void frmTown::newgame() {
-  if (!game.dialogs.askYesNo(texts::kNewGameQuestion, texts::kAreYouSure)) return;
-  hide();
-  game.hide<frmStatus>();
-  game.screen<frmCreation>().form_load();
 }
 
 void frmTown::exitgame() {

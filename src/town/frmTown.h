@@ -35,7 +35,6 @@ class frmTown : public Screen {
   QAction* mnuAbout;
 
  private:
-  void newgame();
   void exitgame();
   void setdifficulty(std::uint8_t level);
 };
