@@ -1,7 +1,7 @@
 #include "character/backpack.h"
 
 #include "core/catalog.h"
-#include "core/dice.h"
+#include "core/itemnames.h"
 
 namespace ef {
 

@@ -1,6 +1,6 @@
 #include "core/catalog.h"
 
-#include "core/dice.h"
+#include "core/itemnames.h"
 
 namespace ef {
 
@@ -35,10 +35,9 @@ void addmonster(GameState& s, std::string_view name, int16 hp, int16 attack, int
 }
 
 int16 itemindex(const GameState& s, std::string_view name) {
-  const std::string wanted = lowercase(name);
-  if (wanted.empty()) return -1;
+  if (name.empty()) return -1;
   for (int i = 0; i < kItemCapacity; ++i) {
-    if (lowercase(s.items[static_cast<std::size_t>(i)].name) == wanted) return static_cast<int16>(i);
+    if (samename(s.items[static_cast<std::size_t>(i)].name, name)) return static_cast<int16>(i);
   }
   return -1;
 }

@@ -1,7 +1,5 @@
 #pragma once
-// Dice and the backpack search.
-
-#include <string_view>
+// Dice: every roll of the game goes through rolldice.
 
 #include "core/gamestate.h"
 #include "core/random.h"
@@ -18,12 +16,5 @@ int16 rolldice(RandomSource& rng, int16& size, const int16& count, const int16& 
 inline int16 rolldice(RandomSource& rng, int16&& size, const int16& count, const int16& modifier) {
   return rolldice(rng, size, count, modifier);
 }
-
-// Lowercase of an item name (names compare without regard to case).
-std::string lowercase(std::string_view text);
-
-// The lowest backpack slot holding `name` (any case), or -1; with the empty name the
-// lowest free slot. The result is also kept in `founditem`.
-int16 findinbackpack(GameState& s, std::string_view name);
 
 }  // namespace ef

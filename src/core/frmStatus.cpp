@@ -7,9 +7,11 @@
 #include <QVBoxLayout>
 
 #include "character/frmInventory.h"
+#include "combat/FrmBattle.h"
 #include "core/Game.h"
 #include "core/status.h"
 #include "story/frmDeath.h"
+#include "world/frmMain.h"
 
 namespace ef {
 
@@ -148,7 +150,8 @@ void refreshstatus(Game& game) {
     // The guild's skill-point label is written here too, once the guild exists.
     if (levelup(s, game.rng)) refreshstatus(game);
   } else {
-    // The map and battle screens are hidden first, once they exist.
+    game.hide<frmMain>();
+    game.hide<FrmBattle>();
     game.hide<frmStatus>();
     game.screen<frmDeath>().showdeath();
     s.location = "frmDeath";

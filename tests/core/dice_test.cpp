@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/dice.h"
+#include "core/itemnames.h"
 #include "core/int16.h"
 
 namespace ef {

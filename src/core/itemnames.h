@@ -1,0 +1,23 @@
+#pragma once
+// Item names are the keys of the backpack, the equipment slots and the catalogue,
+// and they compare without regard to letter case.
+
+#include <string>
+#include <string_view>
+
+#include "core/gamestate.h"
+
+namespace ef {
+
+// Lowercase of an item name (ASCII letters only; other bytes stay as they are).
+std::string lowercase(std::string_view text);
+
+// Whether two names are the same item, ignoring case. Allocates nothing, so the step
+// and the battle may call it freely.
+bool samename(std::string_view a, std::string_view b);
+
+// The lowest backpack slot holding `name` (any case), or -1; with the empty name the
+// lowest free slot. The result is also kept in `founditem`.
+int16 findinbackpack(GameState& s, std::string_view name);
+
+}  // namespace ef
