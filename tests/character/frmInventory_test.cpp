@@ -59,15 +59,16 @@ TEST_F(BackpackScreen, EachKindOfItemGoesOnAndComesOffInItsOwnSlot) {
   const struct {
     const char* item;
     int part;  // bodypart index
+    std::string GameState::*slot;
     const char* attack;
     const char* defense;
   } cases[] = {
-      {"Helmet", 0, "6", "8"},
-      {"Chain Breastplate", 1, "6", "9"},
-      {"Chainmail Sleeves", 2, "6", "7"},
-      {"Leather Leggings", 3, "6", "6"},
-      {"Tower Shield", 4, "6", "11"},
-      {"Claymore", 5, "13", "5"},
+      {"Helmet", 0, &GameState::hat, "6", "8"},
+      {"Chain Breastplate", 1, &GameState::armor, "6", "9"},
+      {"Chainmail Sleeves", 2, &GameState::arms, "6", "7"},
+      {"Leather Leggings", 3, &GameState::legs, "6", "6"},
+      {"Tower Shield", 4, &GameState::shield, "6", "11"},
+      {"Claymore", 5, &GameState::weapon, "13", "5"},
   };
   auto& b = open();
   auto& panel = game.screen<frmStatus>();
@@ -83,18 +84,18 @@ TEST_F(BackpackScreen, EachKindOfItemGoesOnAndComesOffInItsOwnSlot) {
       EXPECT_EQ(b.bodypart[static_cast<std::size_t>(part)]->text(), part == c.part ? c.item : "")
           << "slot " << part;
     }
+    EXPECT_EQ(s.*c.slot, c.item);
     EXPECT_EQ(b.List1->item(6)->text(), "");
     EXPECT_EQ(panel.Label8->text(), c.attack);
     EXPECT_EQ(panel.Label9->text(), c.defense);
 
     QTest::mouseClick(b.bodypart[static_cast<std::size_t>(c.part)], Qt::LeftButton);
     EXPECT_EQ(b.bodypart[static_cast<std::size_t>(c.part)]->text(), "");
+    EXPECT_EQ(s.*c.slot, "");
     EXPECT_EQ(b.List1->item(0)->text(), c.item);  // the lowest free slot
     EXPECT_EQ(panel.Label8->text(), "6");
     EXPECT_EQ(panel.Label9->text(), "5");
   }
-  for (const std::string* slot : {&s.hat, &s.armor, &s.arms, &s.legs, &s.shield, &s.weapon})
-    EXPECT_EQ(*slot, "");
 }
 
 TEST_F(BackpackScreen, TheActionButtonFollowsTheChosenRow) {
