@@ -1,8 +1,7 @@
-#include "core/frmStatus.h"
-
 #include <QTest>
 
 #include "character/frmInventory.h"
+#include "core/frmStatus.h"
 #include "story/frmDeath.h"
 #include "support/GameFixture.h"
 #include "ui/Window.h"

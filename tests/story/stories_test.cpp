@@ -1,6 +1,6 @@
-#include "story/stories.h"
-
 #include <gtest/gtest.h>
+
+#include "story/stories.h"
 
 namespace ef {
 namespace {
