@@ -13,7 +13,7 @@ using K = BattleEventKind;
 void pay(GameState& s, int16 cost) { s.ep = s.ep >= cost ? static_cast<int16>(s.ep - cost) : int16{0}; }
 
 // Each use trains the skill; past 0.95 its level rises and the practice starts over.
-void practise(GameState& s, RandomSource& rng, float& practice, int16& level, K rise, BattleEvents& events) {
+void practise(RandomSource& rng, float& practice, int16& level, K rise, BattleEvents& events) {
   practice = practice + rng.draw() / static_cast<float>(level);
   if (practice > 0.95f) {
     level = add16(level, 1);
@@ -44,7 +44,7 @@ void pound(GameState& s, RandomSource& rng, BattleEvents& events) {
   const int16 damage = rolldice(rng, 3, s.poundlevel, 1);
   events.add(K::Pound, damage);
   s.monsterhp = sub16(s.monsterhp, damage);
-  practise(s, rng, s.poundpractice, s.poundlevel, K::PoundLevel, events);
+  practise(rng, s.poundpractice, s.poundlevel, K::PoundLevel, events);
   s.skipattack = kTrue;
 }
 
@@ -52,7 +52,7 @@ void berserk(GameState& s, RandomSource& rng, BattleEvents& events) {
   s.skipattack = kFalse;
   const int16 product = mul16(mul16(s.attack, s.defense), s.berserklevel);
   s.berserkbonus = toInt16(Int(product / 50.0 * 0.5));
-  practise(s, rng, s.berserkpractice, s.berserklevel, K::BerserkLevel, events);
+  practise(rng, s.berserkpractice, s.berserklevel, K::BerserkLevel, events);
   events.add(K::Berserk);
   pay(s, 3);
 }
@@ -62,7 +62,7 @@ void smite(GameState& s, RandomSource& rng, BattleEvents& events) {
   const int16 damage = rolldice(rng, s.smitelevel, s.smitelevel, s.smitelevel);
   events.add(K::Smite, damage);
   s.monsterhp = sub16(s.monsterhp, damage);
-  practise(s, rng, s.smitepractice, s.smitelevel, K::SmiteLevel, events);
+  practise(rng, s.smitepractice, s.smitelevel, K::SmiteLevel, events);
   s.skipattack = kTrue;
 }
 
@@ -72,7 +72,7 @@ void bandage(GameState& s, RandomSource& rng, BattleEvents& events) {
   s.hp = add16(s.hp, healing);
   events.add(K::Healed, healing);
   if (s.hp > s.maxhp) s.hp = s.maxhp;
-  practise(s, rng, s.bandagepractice, s.bandagelevel, K::BandageLevel, events);
+  practise(rng, s.bandagepractice, s.bandagelevel, K::BandageLevel, events);
   s.skipattack = kTrue;
 }
 
