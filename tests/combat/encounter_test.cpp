@@ -50,6 +50,22 @@ TEST(Pickmonster, EligibleByMinesLevelAndEquallyLikely) {
   }
 }
 
+TEST(Pickmonster, ARatingAtTheLimitIsMetAndOneAboveIsNot) {
+  const struct {
+    int16 cavelevel, limit;
+  } cases[] = {{0, 150}, {1, 500}, {2, 650}, {3, 800}, {4, 1900}, {5, 3000}};
+  for (const auto& c : cases) {
+    GameState s;
+    s.cavelevel = c.cavelevel;
+    addmonster(s, "Weak", 1, 1, 1, 0, 0);
+    addmonster(s, "At", c.limit, 1, 1, 0, 0);
+    addmonster(s, "Above", static_cast<int16>(c.limit + 1), 1, 1, 0, 0);
+    ScriptedRandom rng{0.99f};
+    pickmonster(s, rng);
+    EXPECT_EQ(s.monsterindex, 1) << "level " << c.cavelevel;
+  }
+}
+
 TEST(Pickmonster, NothingEligibleGivesSlotZeroWithoutADraw) {
   GameState empty;
   empty.monsterindex = 5;
