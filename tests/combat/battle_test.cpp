@@ -64,8 +64,8 @@ TEST(Exchange, AKillAtExactlyZeroPaysAndTheMonsterDoesNotAnswer) {
   ScriptedRandom rng;
   herodice(rng, 4, 3, 1, 1);  // 7 - 2
   const BattleOutcome out = exchange(s, rng, "Rat");
-  EXPECT_EQ(lines(out), (std::vector<std::string>{"You slice Rat for 5", "You killed Rat", "You get 6 experience",
-                                                  "   and 3 pieces of gold"}));
+  EXPECT_EQ(lines(out), (std::vector<std::string>{"You slice Rat for 5", "You killed Rat",
+                                                  "You get 6 experience", "   and 3 pieces of gold"}));
   EXPECT_EQ(rng.left(), 0u);  // no monster dice were asked for
   EXPECT_EQ(s.monsterhp, 0);
   EXPECT_EQ(s.monsterexp, 6);  // Int(10 / 3) + Int(7 / 2)
@@ -100,10 +100,10 @@ TEST(Exchange, RewardsSaturate) {
 TEST(Exchange, DifficultyScalesTheMonsterRollFlooredInDoublePrecision) {
   const struct {
     std::uint8_t difficulty;
-    int a, b;      // the monster's dice (attack 6)
-    int damage;    // against the hero's two dice showing 1
-  } cases[] = {{0, 3, 3, 4}, {2, 3, 3, 4}, {1, 3, 3, 2}, {1, 6, 4, 6}, {1, 3, 2, 2},
-               {3, 3, 2, 4}, {3, 2, 2, 2}, {3, 6, 4, 10}};
+    int a, b;    // the monster's dice (attack 6)
+    int damage;  // against the hero's two dice showing 1
+  } cases[] = {{0, 3, 3, 4}, {2, 3, 3, 4}, {1, 3, 3, 2}, {1, 6, 4, 6},
+               {1, 3, 2, 2}, {3, 3, 2, 4}, {3, 2, 2, 2}, {3, 6, 4, 10}};
   for (const auto& c : cases) {
     GameState s = fighting();
     s.difficulty = c.difficulty;
@@ -136,7 +136,8 @@ TEST(Exchange, DoubleHitStrikesTwiceOrOnceAfterASpentAction) {
   s.skipattack = kTrue;
   herodice(rng, 3, 3, 1, 1);
   monsterdice(rng, 1, 1, 1, 1);
-  EXPECT_EQ(lines(exchange(s, rng, "Rat")), (std::vector<std::string>{"You slice Rat for 4", "Rat missed you"}));
+  EXPECT_EQ(lines(exchange(s, rng, "Rat")),
+            (std::vector<std::string>{"You slice Rat for 4", "Rat missed you"}));
   EXPECT_EQ(s.doublehit, kFalse);
   EXPECT_EQ(s.skipattack, kFalse);
   EXPECT_EQ(rng.left(), 0u);

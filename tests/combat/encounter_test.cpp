@@ -24,7 +24,7 @@ TEST(Pickmonster, EligibleByMinesLevelAndEquallyLikely) {
   level1.insert("Rat");
   std::set<std::string> level2 = level1;
   level2.insert("Snake");
-  const std::set<std::string> all = {"Ant",  "Spider",    "Rat",      "Snake",  "Boar",
+  const std::set<std::string> all = {"Ant",   "Spider",    "Rat",      "Snake",  "Boar",
                                      "Slime", "Cave Bear", "Skeleton", "Warrior"};
   const struct {
     int16 cavelevel;
@@ -99,8 +99,8 @@ TEST(Scalemonster, RangesByLevelAndTiesToEven) {
   s.monsterindex = 0;  // the Ant: 15, 5, 1
   ScriptedRandom low{0.0f, 0.0f, 0.0f};
   scalemonster(s, low);
-  EXPECT_EQ(s.monsterhp, 13);  // 13.125
-  EXPECT_EQ(s.monsterattack, 4);  // 3.75
+  EXPECT_EQ(s.monsterhp, 13);      // 13.125
+  EXPECT_EQ(s.monsterattack, 4);   // 3.75
   EXPECT_EQ(s.monsterdefense, 1);  // 0.75
   const float top = 1.0f - 1.0f / 16777216.0f;
   ScriptedRandom high{top, top, top};
@@ -111,7 +111,7 @@ TEST(Scalemonster, RangesByLevelAndTiesToEven) {
   EXPECT_EQ(s.monstermaxhp, 17);
 
   s.cavelevel = 1;
-  s.monsterindex = 2;  // the Rat, 20, 4, 4: the factors are exactly 1
+  s.monsterindex = 2;                       // the Rat, 20, 4, 4: the factors are exactly 1
   ScriptedRandom ties{0.5f, 0.25f, 0.75f};  // 22.5, 4.5, 5.5, in this order
   scalemonster(s, ties);
   EXPECT_EQ(s.monsterhp, 22);

@@ -16,12 +16,18 @@ using test::fighting;
 
 int16& level(GameState& s, Skill k) {
   switch (k) {
-    case Skill::Pound: return s.poundlevel;
-    case Skill::Stun: return s.stunlevel;
-    case Skill::Berserk: return s.berserklevel;
-    case Skill::DoubleHit: return s.doublehitlevel;
-    case Skill::Smite: return s.smitelevel;
-    default: return s.bandagelevel;
+    case Skill::Pound:
+      return s.poundlevel;
+    case Skill::Stun:
+      return s.stunlevel;
+    case Skill::Berserk:
+      return s.berserklevel;
+    case Skill::DoubleHit:
+      return s.doublehitlevel;
+    case Skill::Smite:
+      return s.smitelevel;
+    default:
+      return s.bandagelevel;
   }
 }
 
@@ -56,8 +62,8 @@ TEST(Skills, DamageHealingAndCostByLevel) {
     int lo, hi;  // damage dealt, or hit points healed
     int epafter;
   } cases[] = {
-      {Skill::Pound, 1, 5, 1, 3, 4},   {Skill::Pound, 3, 5, 3, 9, 4},     {Skill::Smite, 1, 5, 1, 1, 1},
-      {Skill::Smite, 2, 5, 4, 6, 1},   {Skill::Smite, 3, 2, 9, 15, 0},    {Skill::Bandage, 2, 9, 4, 8, 5},
+      {Skill::Pound, 1, 5, 1, 3, 4},   {Skill::Pound, 3, 5, 3, 9, 4},  {Skill::Smite, 1, 5, 1, 1, 1},
+      {Skill::Smite, 2, 5, 4, 6, 1},   {Skill::Smite, 3, 2, 9, 15, 0}, {Skill::Bandage, 2, 9, 4, 8, 5},
       {Skill::Bandage, 1, 1, 2, 4, 0},
   };
   for (const auto& c : cases) {
@@ -279,8 +285,8 @@ TEST_F(Items, ABombKillPaysAsAnAttackKill) {
   const UseOutcome out = use("Poison bomb");
   std::vector<std::string> lines;
   for (const BattleEvent& e : out.battle.events) lines.push_back(eventtext(e, "Rat", out.item));
-  EXPECT_EQ(lines, (std::vector<std::string>{"You toss a Poison bomb", "You killed Rat", "You get 13 experience",
-                                             "   and 3 pieces of gold"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"You toss a Poison bomb", "You killed Rat",
+                                             "You get 13 experience", "   and 3 pieces of gold"}));
   EXPECT_TRUE(out.battle.monsterdied);
   EXPECT_TRUE(out.hideuse);
   EXPECT_EQ(s.experience, 13);
