@@ -87,6 +87,7 @@ TEST_F(BattleScreen, AttackAddsTheExchangeAndRefreshesTheStatus) {
   QTest::mouseClick(b.CmdAttack, Qt::LeftButton);
   EXPECT_EQ(movelist(b), (QStringList{QString(), "You slice Spider for 4", "Spider hits you for 4"}));
   EXPECT_TRUE(b.lmovelist->selectedItems().isEmpty());
+  EXPECT_EQ(b.lmovelist->currentRow(), -1);
   EXPECT_EQ(b.lmovelist->accessibleDescription(), "Spider hits you for 4");
   EXPECT_DOUBLE_EQ(b.HealthBarG->widthTwips(), 1200);
   EXPECT_EQ(b.HealthBarG->accessibleName(), "Health 60 percent");
@@ -115,6 +116,18 @@ TEST_F(BattleScreen, AKillTurnsRunIntoLeaveWhichAlwaysLeaves) {
   EXPECT_TRUE(game.screen<frmMain>().isVisible());
   EXPECT_EQ(s.berserkbonus, 0);
   EXPECT_EQ(game.screen<frmStatus>().Label8->text(), "6");
+}
+
+TEST_F(BattleScreen, TheNewestLineScrollsIntoView) {
+  auto& b = fight(300);
+  for (int i = 0; i < 40; ++i) b.lmovelist->addItem(QStringLiteral("earlier"));
+  strikes(1, 1, 1, 1);
+  answers(1, 1, 1, 1);
+  QTest::mouseClick(b.CmdAttack, Qt::LeftButton);
+  QApplication::processEvents();
+  const QRect newest = b.lmovelist->visualItemRect(b.lmovelist->item(b.lmovelist->count() - 1));
+  EXPECT_TRUE(b.lmovelist->viewport()->rect().contains(newest));
+  EXPECT_TRUE(b.lmovelist->selectedItems().isEmpty());
 }
 
 TEST_F(BattleScreen, AFailedFlightLetsTheMonsterStrike) {
