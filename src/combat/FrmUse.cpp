@@ -43,7 +43,9 @@ QFrame* framed(QWidget* parent) {
 
 FrmUse::FrmUse(Game& g)
     : Screen(g, "FrmUse", QStringLiteral("Use"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
-  auto* row = new QHBoxLayout(this);
+  auto* column = new QVBoxLayout(this);
+  auto* row = new QHBoxLayout;
+  column->addLayout(row);
 
   QFrame* left = framed(this);
   auto* skillcolumn = new QVBoxLayout(left);
@@ -92,11 +94,11 @@ FrmUse::FrmUse(Game& g)
   itemcolumn->addWidget(useitem);
   row->addWidget(right);
 
-  auto* side = new QVBoxLayout;
-  side->addStretch();
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch();
   Cmdcancel = button("&Cancel", "Cmdcancel", this);
-  side->addWidget(Cmdcancel);
-  row->addLayout(side);
+  bottom->addWidget(Cmdcancel);
+  column->addLayout(bottom);
   fixSize();
 
   setDefaultButton(Cmdok);
