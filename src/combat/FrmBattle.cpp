@@ -14,6 +14,7 @@
 #include "core/frmStatus.h"
 #include "story/frmStory.h"
 #include "town/frmTown.h"
+#include "ui/Controls.h"
 #include "ui/Window.h"
 #include "world/frmMain.h"
 
@@ -25,12 +26,6 @@ constexpr double kBarBackTwips = 1995;
 constexpr double kBarHeightTwips = 255;
 const QString kRun = QStringLiteral("&Run!");
 const QString kLeave = QStringLiteral("&Leave");
-
-QPushButton* button(const char* text, const char* name, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromLatin1(text), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  return b;
-}
 
 }  // namespace
 

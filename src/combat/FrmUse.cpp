@@ -11,26 +11,11 @@
 #include "core/Game.h"
 #include "core/catalog.h"
 #include "core/frmStatus.h"
+#include "ui/Controls.h"
 
 namespace ef {
 
 namespace {
-
-QLabel* heading(const char* text, const char* name, QWidget* parent) {
-  auto* l = new QLabel(QString::fromLatin1(text), parent);
-  l->setObjectName(QString::fromLatin1(name));
-  QFont f = l->font();
-  f.setPointSize(f.pointSize() + 2);
-  f.setBold(true);
-  l->setFont(f);
-  return l;
-}
-
-QPushButton* button(const char* text, const char* name, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromLatin1(text), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  return b;
-}
 
 QFrame* framed(QWidget* parent) {
   auto* f = new QFrame(parent);
@@ -49,7 +34,7 @@ FrmUse::FrmUse(Game& g)
 
   QFrame* left = framed(this);
   auto* skillcolumn = new QVBoxLayout(left);
-  LblSkill = heading("Warrior Skill", "LblSkill", left);
+  LblSkill = heading("Warrior Skill", "LblSkill", left, 2);
   skillcolumn->addWidget(LblSkill);
   auto* grid = new QGridLayout;
   skills = new QButtonGroup(this);
@@ -82,7 +67,7 @@ FrmUse::FrmUse(Game& g)
 
   QFrame* right = framed(this);
   auto* itemcolumn = new QVBoxLayout(right);
-  LblInv = heading("Inventory", "LblInv", right);
+  LblInv = heading("Inventory", "LblInv", right, 2);
   itemcolumn->addWidget(LblInv);
   List1 = new QListWidget(right);
   List1->setObjectName(QStringLiteral("List1"));
