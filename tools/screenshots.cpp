@@ -10,6 +10,8 @@
 #include "character/frmCreation.h"
 #include "character/frmInventory.h"
 #include "character/newhero.h"
+#include "combat/FrmBattle.h"
+#include "combat/FrmUse.h"
 #include "core/Game.h"
 #include "core/frmStatus.h"
 #include "story/frmAbout.h"
@@ -63,6 +65,18 @@ int main(int argc, char* argv[]) {
   ok &= save(game.screen<ef::frmStatus>(), dir);
   ok &= save(game.screen<ef::frmInventory>(), dir);
   ok &= save(game.screen<ef::frmTown>(), dir);
+  s.location = "fields";
+  s.poundlevel = s.stunlevel = s.berserklevel = 1;
+  s.backpack[4] = "Poison bomb";
+  ef::startbattle(game);
+  auto& battle = game.screen<ef::FrmBattle>();
+  battle.CmdAttack->click();
+  battle.CmdAttack->click();
+  ok &= save(battle, dir);
+  battle.CmdUse->click();
+  game.screen<ef::FrmUse>().optpound->setChecked(true);
+  ok &= save(game.screen<ef::FrmUse>(), dir);
+  battle.hide();
   game.screen<ef::frmStory>().startstory(0);
   ok &= save(game.screen<ef::frmStory>(), dir);
   game.screen<ef::frmDeath>().showdeath();

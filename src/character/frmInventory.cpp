@@ -8,28 +8,9 @@
 #include "core/Game.h"
 #include "core/catalog.h"
 #include "core/frmStatus.h"
+#include "ui/Controls.h"
 
 namespace ef {
-
-namespace {
-
-QLabel* heading(const char* text, const char* name, QWidget* parent) {
-  auto* l = new QLabel(QString::fromLatin1(text), parent);
-  l->setObjectName(QString::fromLatin1(name));
-  QFont f = l->font();
-  f.setPointSize(f.pointSize() + 4);
-  f.setBold(true);
-  l->setFont(f);
-  return l;
-}
-
-QPushButton* button(const char* text, const char* name, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromLatin1(text), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  return b;
-}
-
-}  // namespace
 
 frmInventory::frmInventory(Game& g)
     : Screen(g, "frmInventory", QStringLiteral("Inventory"),

@@ -1,41 +1,222 @@
 #include "combat/FrmBattle.h"
 
+#include <QAccessible>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "combat/FrmUse.h"
+#include "combat/encounter.h"
 #include "core/Game.h"
+#include "core/frmStatus.h"
+#include "story/frmStory.h"
+#include "town/frmTown.h"
+#include "ui/Controls.h"
+#include "ui/Window.h"
 #include "world/frmMain.h"
 
 namespace ef {
 
+namespace {
+
+constexpr double kBarBackTwips = 1995;
+constexpr double kBarHeightTwips = 255;
+const QString kRun = QStringLiteral("&Run!");
+const QString kLeave = QStringLiteral("&Leave");
+
+}  // namespace
+
 FrmBattle::FrmBattle(Game& g)
     : Screen(g, "FrmBattle", QStringLiteral("Fight!"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+  auto* row = new QHBoxLayout(this);
+
+  auto* left = new QVBoxLayout;
   PicMonster = new PictureBox(game.pictures, Picture::BattleKnights, this);
   PicMonster->setObjectName(QStringLiteral("PicMonster"));
+  PicMonster->setFixedSize(twipsToPixels(2700), twipsToPixels(3300));
+  CmdUse = button("&Use", "CmdUse", this);
+  CmdUse->setEnabled(false);
+  left->addWidget(PicMonster);
+  left->addWidget(CmdUse);
+  left->addStretch();
+  row->addLayout(left);
+
+  auto* right = new QVBoxLayout;
   LblMonsterName = new QLabel(QStringLiteral("Name"), this);
   LblMonsterName->setObjectName(QStringLiteral("LblMonsterName"));
-  HealthBarG = new Rectangle(Qt::green, this);
+  LblMonsterName->setAlignment(Qt::AlignCenter);
+  QFont big = LblMonsterName->font();
+  big.setPointSize(big.pointSize() + 8);
+  big.setBold(true);
+  LblMonsterName->setFont(big);
+  right->addWidget(LblMonsterName);
+  Line1 = new QFrame(this);
+  Line1->setObjectName(QStringLiteral("Line1"));
+  Line1->setFrameShape(QFrame::HLine);
+  Line1->setFrameShadow(QFrame::Sunken);
+  right->addWidget(Line1);
+
+  auto* health = new QHBoxLayout;
+  LblMonHp = new QLabel(QStringLiteral("HP"), this);
+  LblMonHp->setObjectName(QStringLiteral("LblMonHp"));
+  health->addWidget(LblMonHp);
+  // The green bar is drawn over the red one from the same left edge; full, it is a
+  // little wider than the red.
+  auto* bar = new QWidget(this);
+  const QSize size(twipsToPixels(kFullHealthBarTwips), twipsToPixels(kBarHeightTwips));
+  bar->setFixedSize(size);
+  HealthBarR = new Rectangle(QColor(200, 0, 0), bar);
+  HealthBarR->setObjectName(QStringLiteral("HealthBarR"));
+  HealthBarR->setGeometry(QRect(QPoint(0, 0), size));
+  HealthBarR->setWidthTwips(kBarBackTwips);
+  HealthBarG = new Rectangle(QColor(0, 170, 0), bar);
   HealthBarG->setObjectName(QStringLiteral("HealthBarG"));
+  HealthBarG->setGeometry(QRect(QPoint(0, 0), size));
+  health->addWidget(bar);
+  health->addStretch();
+  right->addLayout(health);
+
   lmovelist = new QListWidget(this);
   lmovelist->setObjectName(QStringLiteral("lmovelist"));
-  CmdAttack = new QPushButton(QStringLiteral("&Attack"), this);
-  CmdAttack->setObjectName(QStringLiteral("CmdAttack"));
-  CmdRun = new QPushButton(QStringLiteral("&Run"), this);
-  CmdRun->setObjectName(QStringLiteral("CmdRun"));
-  CmdUse = new QPushButton(QStringLiteral("&Use"), this);
-  CmdUse->setObjectName(QStringLiteral("CmdUse"));
-  CmdUse->setEnabled(false);
+  lmovelist->setAccessibleName(QStringLiteral("Moves"));
+  lmovelist->setFixedSize(twipsToPixels(4200), twipsToPixels(2400));
+  lmovelist->setFocusPolicy(Qt::NoFocus);  // the buttons keep the keyboard
+  right->addWidget(lmovelist);
+
+  auto* buttons = new QHBoxLayout;
+  CmdAttack = button("&Attack", "CmdAttack", this);
+  CmdRun = button("&Run", "CmdRun", this);
+  buttons->addWidget(CmdAttack);
+  buttons->addWidget(CmdRun);
+  right->addLayout(buttons);
+  row->addLayout(right);
+  fixSize();
+
+  setbar(kFullHealthBarTwips);
+  CmdRun->setText(kRun);
+
+  connect(CmdAttack, &QPushButton::clicked, this, [this] { attack(); });
+  connect(CmdRun, &QPushButton::clicked, this, [this] { run(); });
+  connect(CmdUse, &QPushButton::clicked, this, [this] { use(); });
 }
 
 void FrmBattle::resetfight() {
   CmdAttack->setEnabled(true);
   CmdUse->setEnabled(true);
-  HealthBarG->setWidthTwips(2000);
-  CmdRun->setText(QStringLiteral("Run!"));
+  setbar(kFullHealthBarTwips);
+  CmdRun->setText(kRun);
   lmovelist->clear();
   lmovelist->addItem(QString());
 }
 
+std::string FrmBattle::monstername() const { return LblMonsterName->text().toStdString(); }
+
+bool FrmBattle::won() const { return CmdRun->text().remove(QLatin1Char('&')) == QStringLiteral("Leave"); }
+
+void FrmBattle::setbar(double twips) {
+  HealthBarG->setWidthTwips(twips);
+  // What a sighted player reads off the bar, for a screen reader.
+  const double shown =
+      std::isfinite(twips) ? std::clamp(nearest(twips / kFullHealthBarTwips * 100), 0.0, 100.0) : 0;
+  const QString text = QStringLiteral("Health %1 percent").arg(static_cast<int>(shown));
+  HealthBarR->setAccessibleName(text);
+  HealthBarG->setAccessibleName(text);
+}
+
+void FrmBattle::apply(const BattleOutcome& out, std::string_view item) {
+  const std::string name = monstername();
+  for (const BattleEvent& e : out.events) {
+    const QString text = QString::fromStdString(eventtext(e, name, item));
+    if (isline(e.kind)) {
+      lmovelist->addItem(text);
+    } else {
+      game.dialogs.message(text, QString::fromStdString(eventtitle(e.kind)));
+    }
+  }
+  if (out.setbar) setbar(out.bar);
+  if (out.scroll) scrollToLast(lmovelist);
+  if (lmovelist->count() > 0) {
+    // A screen reader announces the newest line of the fight.
+    lmovelist->setAccessibleDescription(lmovelist->item(lmovelist->count() - 1)->text());
+  }
+  if (out.monsterdied) {
+    CmdRun->setText(kLeave);
+    CmdAttack->setEnabled(false);
+    CmdUse->setEnabled(false);
+    CmdRun->setFocus();
+    game.hide<FrmUse>();  // nothing is left to use it on
+    if (out.dragondied) wingame(game);
+  }
+}
+
+void FrmBattle::attack() {
+  apply(exchange(game.state, game.rng, monstername()));
+  refreshstatus(game);
+}
+
+void FrmBattle::run() {
+  const BattleOutcome out = flee(game.state, game.rng, monstername(), won());
+  if (out.fled) {
+    leave();
+    return;
+  }
+  apply(out);
+  refreshstatus(game);
+}
+
+void FrmBattle::leave() {
+  hide();
+  refreshstatus(game);
+  game.screen<frmMain>().show();
+}
+
+void FrmBattle::use() {
+  auto& screen = game.screen<FrmUse>();
+  screen.form_load();
+  screen.show();
+  screen.raise();
+  screen.activateWindow();
+}
+
+void FrmBattle::showEvent(QShowEvent* event) {
+  // The picture's name is the monster's, whoever set up the fight.
+  PicMonster->setAccessibleName(LblMonsterName->text());
+  Screen::showEvent(event);
+}
+
+void FrmBattle::hideEvent(QHideEvent* event) {
+  // Flight, death or victory: the Use screen goes with the fight.
+  game.hide<FrmUse>();
+  Screen::hideEvent(event);
+}
+
 void startbattle(Game& game) {
+  GameState& s = game.state;
+  auto& battle = game.screen<FrmBattle>();
+  const Encounter met = newencounter(s, game.rng);
+  battle.resetfight();
+  battle.LblMonsterName->setText(QString::fromStdString(met.monster->name));
+  game.screen<FrmUse>().form_load();
   game.hide<frmMain>();
-  game.screen<FrmBattle>().show();
+  battle.show();
+  if (met.picture) {
+    if (const auto picture = battlePicture(*met.picture)) battle.PicMonster->setPicture(*picture);
+  }
+  battle.PicMonster->setAccessibleName(battle.LblMonsterName->text());
+  battle.raise();
+  battle.activateWindow();
+  battle.CmdAttack->setFocus();
+}
+
+void wingame(Game& game) {
+  game.hide<FrmBattle>();
+  game.hide<frmMain>();
+  game.hide<frmStatus>();
+  game.hide<frmTown>();
+  game.screen<frmStory>().startstory(1);
 }
 
 }  // namespace ef

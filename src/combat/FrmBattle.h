@@ -4,7 +4,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <string>
+#include <string_view>
 
+#include "combat/battle.h"
 #include "ui/PictureBox.h"
 #include "ui/Screen.h"
 #include "ui/Shapes.h"
@@ -19,17 +22,43 @@ class FrmBattle : public Screen {
   // monster's bar full, Run reading "Run!", the move list one empty line.
   void resetfight();
 
+  // Shows what a battle rule did: its lines in the move list, its message boxes, the
+  // bar, and the end of the fight when the monster died (the dragon's death wins the
+  // game). `item` is the bomb a Toss line names.
+  void apply(const BattleOutcome& outcome, std::string_view item = {});
+
+  // The monster's name as the screen shows it; every line of the fight uses it.
+  std::string monstername() const;
+
   PictureBox* PicMonster;
   QLabel* LblMonsterName;
+  QFrame* Line1;
+  QLabel* LblMonHp;
+  Rectangle* HealthBarR;
   Rectangle* HealthBarG;
   QListWidget* lmovelist;
   QPushButton* CmdAttack;
   QPushButton* CmdRun;
   QPushButton* CmdUse;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void attack();
+  void run();
+  void use();
+  void setbar(double twips);
+  void leave();
+  bool won() const;
 };
 
 // A random battle: picks and scales a monster for the current level, resets the
 // battle screen and shows it in place of the map window.
 void startbattle(Game& game);
+
+// The dragon is dead: the play screens go and the victory story begins.
+void wingame(Game& game);
 
 }  // namespace ef

@@ -1,0 +1,26 @@
+#pragma once
+// Making the controls of a screen: each gets the game's name for it as its objectName.
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace ef {
+
+inline QPushButton* button(const char* text, const char* name, QWidget* parent) {
+  auto* b = new QPushButton(QString::fromLatin1(text), parent);
+  b->setObjectName(QString::fromLatin1(name));
+  return b;
+}
+
+// A bold label heading a panel, `larger` points above the usual size.
+inline QLabel* heading(const char* text, const char* name, QWidget* parent, int larger = 4) {
+  auto* l = new QLabel(QString::fromLatin1(text), parent);
+  l->setObjectName(QString::fromLatin1(name));
+  QFont f = l->font();
+  f.setPointSize(f.pointSize() + larger);
+  f.setBold(true);
+  l->setFont(f);
+  return l;
+}
+
+}  // namespace ef
