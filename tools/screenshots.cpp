@@ -70,6 +70,12 @@ int main(int argc, char* argv[]) {
   s.heropos = {1, 6};
   map.CmdN->click();  // onto the mines entrance
   ok &= save(map, dir, QStringLiteral("-entrance"));
+  map.CmdCaves->click();  // the sample hero carries the Key
+  ok &= save(map, dir, QStringLiteral("-mines"));
+  s.cavelevel = 4;
+  s.heropos = {3, 5};
+  map.showlocation();  // beside the dragon's lair
+  ok &= save(map, dir, QStringLiteral("-lair"));
   game.screen<ef::frmStory>().startstory(0);
   ok &= save(game.screen<ef::frmStory>(), dir);
   game.screen<ef::frmDeath>().showdeath();

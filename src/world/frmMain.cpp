@@ -157,6 +157,10 @@ frmMain::frmMain(Game& g) : Screen(g, "frmMain", QStringLiteral("Fields"), Windo
   connect(CmdS, &QPushButton::clicked, this, [this] { step(Direction::South); });
   connect(CmdW, &QPushButton::clicked, this, [this] { step(Direction::West); });
   connect(CmdTown, &QPushButton::clicked, this, [this] { entertown(); });
+  connect(CmdCaves, &QPushButton::clicked, this,
+          [this] { guarded([this] { apply(cavesbutton(game.state, game.rng)); }); });
+  connect(cmdExitC, &QPushButton::clicked, this,
+          [this] { guarded([this] { apply(exitcbutton(game.state, game.rng)); }); });
   // The window sees the arrow keys before whichever of its controls has the focus.
   qApp->installEventFilter(this);
 }
@@ -218,6 +222,13 @@ void frmMain::apply(const Steps& steps) {
                              box.yesno ? Buttons::YesNo : Buttons::Ok);
         break;
       }
+      case Event::Kind::Ask: {
+        const MessageBox box = messagebox(e);
+        const Answer answer = game.dialogs.message(QString::fromStdString(box.text),
+                                                   QString::fromUtf8(box.title), Buttons::YesNo);
+        apply(answerlair(game.state, game.rng, answer != Answer::No));
+        break;
+      }
       case Event::Kind::ListRefresh:
         if (auto* backpack = game.existing<frmInventory>()) backpack->listrefresh();
         break;
@@ -225,6 +236,9 @@ void frmMain::apply(const Steps& steps) {
         startbattle(game);
         hide();
         game.screen<FrmBattle>().show();
+        break;
+      case Event::Kind::DragonBattle:
+        startdragonfight();
         break;
       case Event::Kind::Refresh:
         refreshstatus(game);
@@ -234,6 +248,16 @@ void frmMain::apply(const Steps& steps) {
         break;
     }
   }
+}
+
+void frmMain::startdragonfight() {
+  auto& battle = game.screen<FrmBattle>();
+  battle.resetfight();
+  hide();
+  battle.show();
+  // The battle knows the dragon by this name.
+  battle.LblMonsterName->setText(QStringLiteral("Dragon"));
+  battle.PicMonster->setPicture(battlePicture(3));
 }
 
 void frmMain::showlocation() {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/dice.h"
 #include "core/itemnames.h"
 #include "core/status.h"
 #include "world/map.h"
@@ -45,6 +46,7 @@ void show(Steps& out, Control c) { out.add({Event::Kind::Show, c}); }
 void message(Steps& out, Words w, int16 number = 0) {
   out.add({Event::Kind::Message, Control::Window, w, number});
 }
+void recaption(Steps& out, Control c, Words w) { out.add({Event::Kind::Caption, c, w}); }
 
 // The refresh, and the redraw while the hero lives (the refresh never raises him).
 void endstep(const GameState& s, Steps& out) {
@@ -110,6 +112,10 @@ int16 wiredamage(int16 showndefense) {
 }
 
 void fieldstep(GameState& s, RandomSource& rng, Steps& out) {
+  if (incaves(s)) {
+    cavestep(s, rng, out);
+    return;
+  }
   hide(out, Control::cmdExitC);
   hide(out, Control::CmdCaves);
   hide(out, Control::PictureCaveDoor);
@@ -144,6 +150,91 @@ void fieldstep(GameState& s, RandomSource& rng, Steps& out) {
       break;
   }
   endstep(s, out);
+}
+
+void cavestep(GameState& s, RandomSource& rng, Steps& out) {
+  hide(out, Control::CmdCaves);
+  hide(out, Control::cmdExitC);
+  hide(out, Control::PictureCaveDoor);
+  regenerate(s);
+  switch (tileat(s, 0, 0)) {
+    case kWayUp:
+      recaption(out, Control::cmdExitC, s.cavelevel < 2 ? Words::ExitMines : Words::ClimbUp);
+      show(out, Control::cmdExitC);
+      break;
+    case kWayDown:
+      recaption(out, Control::CmdCaves, Words::DownStairs);
+      show(out, Control::CmdCaves);
+      break;
+    case kHazard:
+      if (s.treasuretaken != kFalse) break;
+      message(out, Words::Treasure);
+      s.treasuretaken = kTrue;
+      s.gold = add16(s.gold, 50);
+      break;
+    case kQuest:
+      // The step goes on with the answer (answerlair).
+      out.add({Event::Kind::Ask, Control::Window, Words::LairQuestion});
+      return;
+    default:
+      randomevent(s, rng, out);
+      break;
+  }
+  endstep(s, out);
+}
+
+Steps answerlair(GameState& s, RandomSource& rng, bool enter) {
+  Steps out;
+  if (enter) {
+    dragondice(s, rng);
+    out.add({Event::Kind::DragonBattle});
+  }
+  endstep(s, out);
+  return out;
+}
+
+void dragondice(GameState& s, RandomSource& rng) {
+  s.monsterhp = rolldice(rng, 2, 70, 1);
+  s.monsterattack = rolldice(rng, 4, 5, 1);
+  s.monsterdefense = rolldice(rng, 5, 6, 1);
+  s.monstermaxhp = s.monsterhp;
+}
+
+Steps cavesbutton(GameState& s, RandomSource& rng) {
+  Steps out;
+  if (!incaves(s)) {
+    if (findinbackpack(s, "Key") == -1) {
+      message(out, Words::DoorLocked);
+      return out;
+    }
+    s.location = "caves";
+    recaption(out, Control::Window, Words::Caves);
+    s.cavelevel = 1;
+  } else {
+    s.cavelevel = add16(s.cavelevel, 1);
+  }
+  placehero(s, '2');
+  cavestep(s, rng, out);
+  if (s.hp > 0) out.add({Event::Kind::Redraw});
+  return out;
+}
+
+Steps exitcbutton(GameState& s, RandomSource& rng) {
+  Steps out;
+  if (s.cavelevel == 1) {
+    s.cavelevel = 0;
+    recaption(out, Control::Window, Words::Fields);
+    recaption(out, Control::CmdCaves, Words::EnterMines);
+    s.location = "fields";
+    placehero(s, '3');
+    fieldstep(s, rng, out);
+  } else {
+    s.cavelevel = sub16(s.cavelevel, 1);
+    placehero(s, '3');
+    cavestep(s, rng, out);
+  }
+  if (s.hp > 0) out.add({Event::Kind::Redraw});
+  return out;
 }
 
 Steps walk(GameState& s, RandomSource& rng, Direction d) {

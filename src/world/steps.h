@@ -37,14 +37,16 @@ enum class Words : std::uint8_t {
 
 struct Event {
   enum class Kind : std::uint8_t {
-    Hide,         // control
-    Show,         // control
-    Caption,      // control, words
-    Message,      // words, number
-    ListRefresh,  // the backpack changed
-    Battle,       // a random battle starts
-    Refresh,      // the status refresh
-    Redraw,       // showlocation
+    Hide,          // control
+    Show,          // control
+    Caption,       // control, words
+    Message,       // words, number
+    Ask,           // words; the answer goes to answerlair, and what follows it here comes after
+    ListRefresh,   // the backpack changed
+    Battle,        // a random battle starts
+    DragonBattle,  // the dragon's battle starts; its dice are rolled
+    Refresh,       // the status refresh
+    Redraw,        // showlocation
   };
   Kind kind;
   Control control = Control::Window;
@@ -84,13 +86,24 @@ enum class Direction : std::uint8_t { North, East, South, West };
 // One step in a direction: nothing at all into a wall, else the move and the step.
 Steps walk(GameState& s, RandomSource& rng, Direction d);
 
-// The step procedure of the fields.
+// The step procedure of the fields, which hands over to cavestep in the mines.
 void fieldstep(GameState& s, RandomSource& rng, Steps& out);
+void cavestep(GameState& s, RandomSource& rng, Steps& out);
 
 // Every fifth step, counted across the fields and the mines.
 void regenerate(GameState& s);
 // Damage of the barbed wire by the defense the status panel shows.
 int16 wiredamage(int16 showndefense);
+
+// The mines' door buttons: Enter Mines or Down Stairs; Exit Mines or Climb Up.
+// Arriving on a level is a step.
+Steps cavesbutton(GameState& s, RandomSource& rng);
+Steps exitcbutton(GameState& s, RandomSource& rng);
+
+// The answer to the lair question: anything but No enters and rolls the dragon.
+Steps answerlair(GameState& s, RandomSource& rng, bool enter);
+// The dragon is no monster of the catalogue: its own dice, whatever the level.
+void dragondice(GameState& s, RandomSource& rng);
 
 // Out of the town through its gate onto the fields.
 void leavetown(GameState& s);

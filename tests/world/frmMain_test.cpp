@@ -39,6 +39,16 @@ class Fields : public GameTest {
             !map().PictureCaveDoor->isHidden()};
   }
   void at(int column, int row) { s.heropos = {static_cast<int16>(column), static_cast<int16>(row)}; }
+  // Clicks the direction buttons: "N", "E", "S", "W".
+  void walk(const char* moves) {
+    for (const char* m = moves; *m; ++m) {
+      QPushButton* b = *m == 'N' ? map().CmdN : *m == 'E' ? map().CmdE : *m == 'S' ? map().CmdS : map().CmdW;
+      QTest::mouseClick(b, Qt::LeftButton);
+    }
+  }
+  void quietly(int steps) {
+    for (int i = 0; i < steps; ++i) rng.script({0.5f});
+  }
 };
 
 TEST_F(Fields, LeaveTownShowsTheGateAndItsView) {
@@ -218,6 +228,80 @@ TEST_F(Fields, ALocationWithoutAMapEndsTheProgram) {
   EXPECT_EQ(dialogs.calls[0].text, "Bad location of Entrance found.");
   EXPECT_EQ(dialogs.calls[0].title, "Emberfall");
   EXPECT_EQ(dialogs.quits, std::vector<int>{1});
+}
+
+TEST_F(Fields, TheMinesDoorOpensWithTheKeyOnly) {
+  at(1, 6);
+  walk("N");
+  QTest::mouseClick(map().CmdCaves, Qt::LeftButton);
+  ASSERT_EQ(dialogs.calls.size(), 1u);
+  EXPECT_EQ(dialogs.calls[0].title, "Keep looking in the fields");
+  EXPECT_EQ(s.location, "fields");
+
+  s.backpack[5] = "KEY";
+  QTest::mouseClick(map().CmdCaves, Qt::LeftButton);
+  EXPECT_EQ(map().windowTitle(), "Caves");
+  EXPECT_EQ(doors(), (std::vector<bool>{false, false, true, false}));
+  EXPECT_EQ(shown(map().cmdExitC->text()), "Exit Mines");
+  EXPECT_EQ(map().background->colour(), map().palette().color(QPalette::WindowText));
+  EXPECT_EQ(map().mapsquare[12]->picture(), Picture::TileWayUp);
+  EXPECT_EQ(map().mapsquare[12]->accessibleName(), "Way up");
+  EXPECT_EQ(map().mapsquare[13]->accessibleName(), "Open floor");
+
+  QTest::mouseClick(map().cmdExitC, Qt::LeftButton);
+  EXPECT_EQ(map().windowTitle(), "Fields");
+  EXPECT_EQ(doors(), (std::vector<bool>{false, true, false, true}));
+  EXPECT_EQ(map().background->colour(), QColor(0, 128, 0));
+  EXPECT_EQ(s.backpack[5], "KEY");
+}
+
+TEST_F(Fields, FromTheTownToTheDragon) {
+  quietly(80);
+  walk("NNNSSSSWSWWN");
+  ASSERT_EQ(s.backpack[2], "Key");
+  QTest::mouseClick(map().CmdCaves, Qt::LeftButton);
+  walk("WWWWSSS");
+  QTest::mouseClick(map().CmdCaves, Qt::LeftButton);
+  walk("SSSSSEEEEEEEEEEEEES");
+  QTest::mouseClick(map().CmdCaves, Qt::LeftButton);
+  walk("ESSWW");
+  QTest::mouseClick(map().CmdCaves, Qt::LeftButton);
+  walk("EEEESSSWWWWWWW");
+  ASSERT_EQ(s.cavelevel, 4);
+  ASSERT_EQ(s.heropos, (std::array<int16, 2>{1, 5}));
+  ASSERT_TRUE(map().isVisible());
+  EXPECT_EQ(dialogs.calls.size(), 1u);  // the Key's message only: no battle, no find
+
+  dialogs.answer(Answer::No);
+  rng.next.clear();
+  walk("N");
+  ASSERT_EQ(dialogs.calls.size(), 2u);
+  EXPECT_EQ(dialogs.calls[1].text, "This is obviously the home of a dragon. Enter?");
+  EXPECT_EQ(dialogs.calls[1].title, "Danger");
+  EXPECT_EQ(dialogs.calls[1].buttons, Buttons::YesNo);
+  EXPECT_TRUE(map().isVisible());
+  EXPECT_EQ(map().mapsquare[12]->picture(), Picture::TileLair);
+
+  quietly(1);
+  walk("S");
+  dialogs.answer(Answer::Yes);
+  for (int i = 0; i < 81; ++i) rng.script({0.5f});  // the highest face of the two-sided dice
+  auto& battle = game.screen<FrmBattle>();
+  battle.CmdAttack->setEnabled(false);
+  battle.lmovelist->addItem("an old fight");
+  walk("N");
+  EXPECT_EQ(s.monsterhp, 140);
+  EXPECT_EQ(s.monstermaxhp, 140);
+  EXPECT_FALSE(map().isVisible());
+  ASSERT_TRUE(battle.isVisible());
+  EXPECT_EQ(battle.LblMonsterName->text(), "Dragon");
+  EXPECT_EQ(battle.PicMonster->picture(), Picture::BattleDragon);
+  EXPECT_EQ(battle.HealthBarG->widthTwips(), 2000);
+  EXPECT_EQ(shown(battle.CmdRun->text()), "Run!");
+  EXPECT_TRUE(battle.CmdAttack->isEnabled());
+  EXPECT_TRUE(battle.CmdUse->isEnabled());
+  ASSERT_EQ(battle.lmovelist->count(), 1);
+  EXPECT_EQ(battle.lmovelist->item(0)->text(), "");
 }
 
 }  // namespace
