@@ -5,11 +5,9 @@
 
 namespace ef {
 
-float Rng::draw() {
-  // 24 random bits over 2^24: exactly representable in a float, and below 1.
-  const std::uint32_t bits = engine_() >> 8;
-  return static_cast<float>(bits) * (1.0f / 16777216.0f);
-}
+float unitfloat(std::uint32_t bits) { return static_cast<float>(bits >> 8) * (1.0f / 16777216.0f); }
+
+float Rng::draw() { return unitfloat(engine_()); }
 
 void Rng::seedFromClock() {
   // The high-resolution clock, so that two seeds within one second still differ.

@@ -18,6 +18,10 @@ class RandomSource {
   virtual void seedFromClock() = 0;
 };
 
+// A draw from 32 random bits: the top 24 over 2^24, exactly representable in a float,
+// so the largest pattern gives 1 - 2^-24 and never 1.0.
+float unitfloat(std::uint32_t bits);
+
 // The game's generator: a fixed sequence until it is seeded from the clock, so a run
 // that never rolls a hero repeats the same draws every time.
 class Rng : public RandomSource {

@@ -1,8 +1,10 @@
+#include "character/frmCreation.h"
+
 #include <QTest>
 
-#include "character/frmCreation.h"
 #include "character/frmInventory.h"
 #include "core/frmStatus.h"
+#include "story/frmDeath.h"
 #include "story/frmStory.h"
 #include "support/GameFixture.h"
 #include "town/frmTown.h"
@@ -42,7 +44,8 @@ TEST_F(Creation, RollsStayInTheirRangesAndSeedEachPress) {
   const struct {
     QLineEdit* box;
     int lo, hi;
-  } ranges[] = {{c.hptxt, 3, 21}, {c.eptxt, 3, 21}, {c.attacktxt, 2, 12}, {c.defensetxt, 2, 12}, {c.goldtxt, 5, 15}};
+  } ranges[] = {
+      {c.hptxt, 3, 21}, {c.eptxt, 3, 21}, {c.attacktxt, 2, 12}, {c.defensetxt, 2, 12}, {c.goldtxt, 5, 15}};
   for (int press = 0; press < 300; ++press) {
     roll(c);
     for (const auto& r : ranges) {
@@ -100,20 +103,102 @@ TEST_F(Creation, ACancelledNameIsTheEmptyName) {
   EXPECT_EQ(game.screen<frmStatus>().windowTitle(), "'s Status");
 }
 
-TEST_F(Creation, ASecondGameKeepsWhatKeepDoesNotWrite) {
+TEST_F(Creation, TheHighestRollOfEachValueCanComeUp) {
   auto& c = open();
+  // Faces 6 of 0..6 (6.3), 5 of 0..5 (5.4) and 2 of 0..2 (2.1), each plus one.
+  rng.script({0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f});
+  roll(c);
+  EXPECT_EQ(c.hptxt->text(), "21");
+  EXPECT_EQ(c.eptxt->text(), "21");
+  EXPECT_EQ(c.attacktxt->text(), "12");
+  EXPECT_EQ(c.defensetxt->text(), "12");
+  EXPECT_EQ(c.goldtxt->text(), "15");
+  EXPECT_TRUE(rng.next.empty());
+  keep(c);
+  auto& panel = game.screen<frmStatus>();
+  EXPECT_EQ(panel.Label6->text(), "21/21");
+  EXPECT_EQ(panel.Label7->text(), "21/21");
+  EXPECT_EQ(panel.Label8->text(), "12");
+  EXPECT_EQ(panel.Label9->text(), "12");
+  EXPECT_EQ(panel.Label10->text(), "15");
+}
+
+class SecondGame : public Creation {
+ protected:
+  // A first hero who has played a while (all six slots worn, skills learnt, a full
+  // backpack on the screen), then dies and is followed by New Game from the death
+  // screen.
+  frmCreation& afterAFirstGame() {
+    auto& c = open();
+    roll(c);
+    keep(c);
+    s.hat = "Helmet";
+    s.armor = "Chain Breastplate";
+    s.arms = "Chainmail Sleeves";
+    s.legs = "Chainmail Leggings";
+    s.shield = "Tower Shield";
+    s.weapon = "Claymore";
+    s.poundlevel = 4;
+    s.stunlevel = 2;
+    s.berserklevel = 3;
+    s.doublehitlevel = 1;
+    s.smitelevel = 5;
+    s.bandagelevel = 2;
+    s.poundpractice = 1.5f;
+    s.stunpractice = 2.5f;
+    s.berserkpractice = 3.5f;
+    s.doublehitpractice = 4.5f;
+    s.smitepractice = 5.5f;
+    s.bandagepractice = 6.5f;
+    for (auto& slot : s.backpack) slot = "Smoke bomb";
+    s.experience = 700;
+    s.level = 7;
+    s.nextlevel = 30;
+    s.skillpoints = 2;
+    s.cavelevel = 3;
+    s.treasuretaken = kTrue;
+    s.berserkbonus = 5;
+    s.difficulty = 3;
+    game.screen<frmInventory>().listrefresh();
+    s.hp = 0;
+    refreshstatus(game);  // the hero dies
+    dialogs.answer(Answer::Yes);
+    game.screen<frmDeath>().mnuNew->trigger();
+    return c;
+  }
+};
+
+TEST_F(SecondGame, StartsCleanInEverythingKeepWrites) {
+  auto& c = afterAFirstGame();
+  for (QLineEdit* box : {c.hptxt, c.eptxt, c.attacktxt, c.defensetxt, c.goldtxt}) {
+    EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+  }
   roll(c);
   keep(c);
-  s.skillpoints = 2;
-  s.cavelevel = 3;
-  s.treasuretaken = kTrue;
-  s.berserkbonus = 5;
-  s.difficulty = 3;
-  s.hp = 0;
-  refreshstatus(game);  // the hero dies
-  dialogs.answer(Answer::Yes);
-  game.screen<frmTown>().mnuNew->trigger();
-  EXPECT_TRUE(c.hptxt->text().isEmpty());
+  for (const std::string* slot : {&s.hat, &s.armor, &s.arms, &s.legs, &s.shield, &s.weapon})
+    EXPECT_EQ(*slot, "");
+  EXPECT_EQ((std::array<int, 6>{s.poundlevel, s.stunlevel, s.berserklevel, s.doublehitlevel, s.smitelevel,
+                                s.bandagelevel}),
+            (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(s.experience, 0);
+  EXPECT_EQ(s.level, 0);
+  EXPECT_EQ(s.nextlevel, 100);
+  EXPECT_EQ(s.hp, s.maxhp);
+
+  auto& b = game.screen<frmInventory>();
+  ASSERT_EQ(b.List1->count(), 20);
+  EXPECT_EQ(b.List1->item(0)->text(), "Rusty Knife");
+  EXPECT_EQ(b.List1->item(1)->text(), "Leather Breastplate");
+  for (int row = 2; row < 20; ++row) EXPECT_EQ(b.List1->item(row)->text(), "") << "row " << row;
+  for (QPushButton* part : b.bodypart) EXPECT_EQ(part->text(), "") << part->objectName().toStdString();
+
+  auto& panel = game.screen<frmStatus>();
+  EXPECT_EQ(panel.Label11->text(), "0/100");
+  EXPECT_EQ(panel.Label14->text(), "0");
+}
+
+TEST_F(SecondGame, KeepsWhatKeepDoesNotWrite) {
+  auto& c = afterAFirstGame();
   roll(c);
   keep(c);
   EXPECT_EQ(s.skillpoints, 2);
@@ -121,9 +206,14 @@ TEST_F(Creation, ASecondGameKeepsWhatKeepDoesNotWrite) {
   EXPECT_EQ(s.treasuretaken, kTrue);
   EXPECT_EQ(s.berserkbonus, 5);
   EXPECT_EQ(s.difficulty, 3);
-  EXPECT_EQ(s.hp, s.maxhp);
-  // The panel shows the carried Berserk bonus on top of the new hero's numbers.
-  EXPECT_EQ(game.screen<frmStatus>().Label8->text(), QString::number(s.attack + 5));
+  EXPECT_EQ((std::array<float, 6>{s.poundpractice, s.stunpractice, s.berserkpractice, s.doublehitpractice,
+                                  s.smitepractice, s.bandagepractice}),
+            (std::array<float, 6>{1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f}));
+  // The panel shows the carried Berserk bonus on top of the new hero's numbers,
+  // and no bonus of the old equipment.
+  auto& panel = game.screen<frmStatus>();
+  EXPECT_EQ(panel.Label8->text(), QString::number(s.attack + 5));
+  EXPECT_EQ(panel.Label9->text(), QString::number(s.defense + 5));
 }
 
 TEST_F(Creation, EndToEndFromTheEntranceToAWieldedKnife) {
@@ -148,7 +238,8 @@ TEST_F(Creation, EndToEndFromTheEntranceToAWieldedKnife) {
 
   const int attack = panel.Label8->text().toInt();
   auto* row = backpack->List1->item(0);
-  QTest::mouseClick(backpack->List1->viewport(), Qt::LeftButton, {}, backpack->List1->visualItemRect(row).center());
+  QTest::mouseClick(backpack->List1->viewport(), Qt::LeftButton, {},
+                    backpack->List1->visualItemRect(row).center());
   ASSERT_TRUE(backpack->CmdWW->isVisible());
   EXPECT_EQ(shown(backpack->CmdWW->text()), "Wield");
   QTest::mouseClick(backpack->CmdWW, Qt::LeftButton);

@@ -1,6 +1,7 @@
+#include "character/frmInventory.h"
+
 #include <QTest>
 
-#include "character/frmInventory.h"
 #include "core/frmStatus.h"
 #include "support/GameFixture.h"
 
@@ -19,7 +20,8 @@ class BackpackScreen : public GameTest {
     return b;
   }
   void select(frmInventory& b, int row) {
-    QTest::mouseClick(b.List1->viewport(), Qt::LeftButton, {}, b.List1->visualItemRect(b.List1->item(row)).center());
+    QTest::mouseClick(b.List1->viewport(), Qt::LeftButton, {},
+                      b.List1->visualItemRect(b.List1->item(row)).center());
   }
 };
 
@@ -37,6 +39,63 @@ TEST_F(BackpackScreen, ShowsTwentyRowsAndTheSixSlots) {
   EXPECT_EQ(b.bodypart[1]->text(), "");
   EXPECT_TRUE(b.CmdWW->isHidden());
   EXPECT_EQ(b.windowTitle(), "Inventory");
+
+  EXPECT_EQ(b.Lblbackpack->text(), "Backpack");
+  EXPECT_EQ(b.LblYou->text(), "You");
+  const std::pair<QLabel*, const char*> labels[] = {{b.LblHead, "Head:"},      {b.Lblbody, "Body:"},
+                                                    {b.Lblarms, "Arms:"},      {b.Lbllegs, "Legs:"},
+                                                    {b.Lblleft, "Left hand:"}, {b.Lblright, "Right hand:"}};
+  for (int i = 0; i < kBodyParts; ++i) {
+    EXPECT_EQ(labels[i].first->text(), labels[i].second);
+    EXPECT_EQ(labels[i].first->buddy(), b.bodypart[static_cast<std::size_t>(i)]) << labels[i].second;
+  }
+  EXPECT_EQ(shown(b.CmdInfo->text()), "Info");
+  EXPECT_EQ(shown(b.CmdDrop->text()), "Drop");
+  EXPECT_EQ(shown(b.Cmdclose->text()), "Close Backpack");
+}
+
+TEST_F(BackpackScreen, EachKindOfItemGoesOnAndComesOffInItsOwnSlot) {
+  // The hero's own attack 6 and defense 5, and each piece with a power of its own.
+  const struct {
+    const char* item;
+    int part;  // bodypart index
+    std::string GameState::*slot;
+    const char* attack;
+    const char* defense;
+  } cases[] = {
+      {"Helmet", 0, &GameState::hat, "6", "8"},
+      {"Chain Breastplate", 1, &GameState::armor, "6", "9"},
+      {"Chainmail Sleeves", 2, &GameState::arms, "6", "7"},
+      {"Leather Leggings", 3, &GameState::legs, "6", "6"},
+      {"Tower Shield", 4, &GameState::shield, "6", "11"},
+      {"Claymore", 5, &GameState::weapon, "13", "5"},
+  };
+  auto& b = open();
+  auto& panel = game.screen<frmStatus>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    s.backpack = {};
+    s.backpack[6] = c.item;
+    b.listrefresh();
+    select(b, 6);
+    ASSERT_TRUE(b.CmdWW->isVisible());
+    QTest::mouseClick(b.CmdWW, Qt::LeftButton);
+    for (int part = 0; part < kBodyParts; ++part) {
+      EXPECT_EQ(b.bodypart[static_cast<std::size_t>(part)]->text(), part == c.part ? c.item : "")
+          << "slot " << part;
+    }
+    EXPECT_EQ(s.*c.slot, c.item);
+    EXPECT_EQ(b.List1->item(6)->text(), "");
+    EXPECT_EQ(panel.Label8->text(), c.attack);
+    EXPECT_EQ(panel.Label9->text(), c.defense);
+
+    QTest::mouseClick(b.bodypart[static_cast<std::size_t>(c.part)], Qt::LeftButton);
+    EXPECT_EQ(b.bodypart[static_cast<std::size_t>(c.part)]->text(), "");
+    EXPECT_EQ(s.*c.slot, "");
+    EXPECT_EQ(b.List1->item(0)->text(), c.item);  // the lowest free slot
+    EXPECT_EQ(panel.Label8->text(), "6");
+    EXPECT_EQ(panel.Label9->text(), "5");
+  }
 }
 
 TEST_F(BackpackScreen, TheActionButtonFollowsTheChosenRow) {

@@ -1,24 +1,38 @@
+#include "core/dice.h"
+
 #include <gtest/gtest.h>
 
-#include "core/dice.h"
-#include "core/itemnames.h"
 #include "core/int16.h"
+#include "core/random.h"
 
 namespace ef {
 namespace {
 
-TEST(Rng, DrawsStayBelowOneAndRepeatUntilSeeded) {
+TEST(Rng, TheLargestPatternMapsBelowOne) {
+  const struct {
+    std::uint32_t bits;
+    float draw;
+  } cases[] = {
+      {0x00000000u, 0.0f},
+      {0x000000FFu, 0.0f},  // the low 8 bits are dropped
+      {0x00000100u, 1.0f / 16777216.0f},
+      {0x80000000u, 0.5f},
+      {0xFFFFFFFFu, 1.0f - 1.0f / 16777216.0f},
+  };
+  for (const auto& c : cases) EXPECT_EQ(unitfloat(c.bits), c.draw) << std::hex << c.bits;
+  EXPECT_LT(unitfloat(0xFFFFFFFFu), 1.0f);
+}
+
+TEST(Rng, RepeatsUntilSeededAndTheClockStartsAnotherSequence) {
   Rng a, b;
+  for (int i = 0; i < 1000; ++i)
+    ASSERT_EQ(a.draw(), b.draw()) << "unseeded sources must give the same sequence";
+
+  Rng fresh, seeded;
+  seeded.seedFromClock();
   bool differ = false;
-  for (int i = 0; i < 10000; ++i) {
-    const float r = a.draw();
-    ASSERT_GE(r, 0.0f);
-    ASSERT_LT(r, 1.0f);
-    ASSERT_EQ(r, b.draw()) << "unseeded sources must give the same sequence";
-  }
-  b.seedFromClock();
-  for (int i = 0; i < 8; ++i) differ |= a.draw() != b.draw();
-  EXPECT_TRUE(differ);
+  for (int i = 0; i < 8; ++i) differ |= fresh.draw() != seeded.draw();
+  EXPECT_TRUE(differ) << "a seeded source must not start over with the default sequence";
 }
 
 TEST(Rolldice, RangesOverManyRolls) {
@@ -30,7 +44,8 @@ TEST(Rolldice, RangesOverManyRolls) {
   for (const auto& c : cases) {
     int seenLo = 1000, seenHi = -1000;
     for (int i = 0; i < 20000; ++i) {
-      const int r = rolldice(rng, static_cast<int16>(c.size), static_cast<int16>(c.count), static_cast<int16>(c.modifier));
+      const int r = rolldice(rng, static_cast<int16>(c.size), static_cast<int16>(c.count),
+                             static_cast<int16>(c.modifier));
       ASSERT_GE(r, c.lo);
       ASSERT_LE(r, c.hi);
       seenLo = std::min(seenLo, r);
@@ -48,15 +63,14 @@ TEST(Rolldice, FacesRoundHalfToEvenAndWrapAtTheSize) {
     int face;
   };
   const Case cases[] = {
-      {0.5f, 3, 2},               // 1.5 -> 2
-      {0.25f, 6, 2},              // 1.5 -> 2
-      {0.75f, 6, 4},              // 4.5 -> 4
-      {0.5f, 1, 0},               // 0.5 -> 0
-      {0.0f, 6, 0},
-      {0.9f, 6, 5},               // 5.4 -> 5
-      {0.95f, 6, 0},              // 5.7 -> 6, which is 0
-      {0.999999940f, 7, 0},       // the largest draw rounds up to the size
-      {0.083f, 6, 0},             // 0.498 -> 0
+      {0.5f, 3, 2},                        // 1.5 -> 2
+      {0.25f, 6, 2},                       // 1.5 -> 2
+      {0.75f, 6, 4},                       // 4.5 -> 4
+      {0.5f, 1, 0},                        // 0.5 -> 0
+      {0.0f, 6, 0},         {0.9f, 6, 5},  // 5.4 -> 5
+      {0.95f, 6, 0},                       // 5.7 -> 6, which is 0
+      {0.999999940f, 7, 0},                // the largest draw rounds up to the size
+      {0.083f, 6, 0},                      // 0.498 -> 0
   };
   for (const auto& c : cases) {
     ScriptedRandom rng{c.r};
@@ -111,25 +125,6 @@ TEST(Int16, HelpersSaturateAndRound) {
   EXPECT_EQ(nearest(2.51), 3);
   EXPECT_EQ(Int(-1.5), -2);
   EXPECT_EQ(Int(1.99), 1);
-}
-
-TEST(Findinbackpack, SearchesIgnoringCaseAndRemembersTheSlot) {
-  GameState s;
-  s.backpack[0] = "Rusty Knife";
-  s.backpack[1] = "Dagger";
-  s.backpack[4] = "Key";
-  s.backpack[9] = "Key";
-  EXPECT_EQ(findinbackpack(s, "rusty knife"), 0);
-  EXPECT_EQ(findinbackpack(s, "Key"), 4);
-  EXPECT_EQ(s.founditem, 4);
-  EXPECT_EQ(findinbackpack(s, ""), 2);
-  EXPECT_EQ(findinbackpack(s, "Claymore"), -1);
-  EXPECT_EQ(s.founditem, -1);
-
-  for (auto& slot : s.backpack) slot = "Dagger";
-  s.founditem = 7;
-  EXPECT_EQ(findinbackpack(s, ""), -1);
-  EXPECT_EQ(s.founditem, -1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "story/frmAbout.h"
 #include "story/frmDeath.h"
 #include "story/frmEntrance.h"
+#include "story/frmStory.h"
 #include "support/GameFixture.h"
 
 namespace ef::test {
@@ -47,7 +48,10 @@ TEST_F(Entrance, NewGameOpensCharacterCreation) {
 
 class DeathScreen : public GameTest {
  protected:
-  DeathScreen() { start(); giveHero(); }
+  DeathScreen() {
+    start();
+    giveHero();
+  }
   frmDeath& die() {
     refreshstatus(game);
     s.hp = -3;
@@ -82,8 +86,13 @@ TEST_F(DeathScreen, MenusAndTheVictoryFace) {
   EXPECT_EQ(d.mnuNew->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
   EXPECT_EQ(d.mnuExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
   EXPECT_EQ(d.mnuStory->shortcut(), QKeySequence(Qt::Key_F1));
+  // Story stands greyed in the Help menu, and its key opens nothing.
+  EXPECT_TRUE(d.mnuHelp->actions().contains(d.mnuStory));
+  EXPECT_TRUE(d.mnuStory->isVisible());
   EXPECT_FALSE(d.mnuStory->isEnabled());
-  d.mnuStory->trigger();  // a disabled item does nothing
+  activate(d);
+  QTest::keyClick(&d, Qt::Key_F1);
+  EXPECT_EQ(game.existing<frmStory>(), nullptr);
   EXPECT_TRUE(dialogs.calls.empty());
 
   d.showwin();

@@ -21,11 +21,9 @@ namespace ef::test {
 class TestRandom : public RandomSource {
  public:
   float draw() override;
-  // Seeds the game's own generator, which serves every draw not scripted.
-  void seedFromClock() override {
-    ++seeds;
-    fallback_.seedFromClock();
-  }
+  // Only counts: the draws not scripted go on with the default sequence, so that a
+  // test gives the same draws on every run, Roll pressed or not.
+  void seedFromClock() override { ++seeds; }
   void script(std::initializer_list<float> draws) { next.insert(next.end(), draws); }
 
   std::deque<float> next;

@@ -1,3 +1,5 @@
+#include "town/frmTown.h"
+
 #include <QTest>
 
 #include "character/frmCreation.h"
@@ -5,7 +7,6 @@
 #include "story/frmAbout.h"
 #include "story/frmStory.h"
 #include "support/GameFixture.h"
-#include "town/frmTown.h"
 
 namespace ef::test {
 namespace {
@@ -61,6 +62,7 @@ TEST_F(Town, NewGameAnsweredNoChangesNothingAndYesKeepsTheDifficulty) {
   ASSERT_EQ(dialogs.calls.size(), 1u);
   EXPECT_EQ(dialogs.calls[0].text, "Are you sure you want to start a new game?");
   EXPECT_EQ(dialogs.calls[0].title, "Are you sure?");
+  EXPECT_EQ(dialogs.calls[0].buttons, Buttons::YesNo);
   EXPECT_TRUE(town().isVisible());
   EXPECT_TRUE(game.screen<frmStatus>().isVisible());
   EXPECT_EQ(game.existing<frmCreation>(), nullptr);
@@ -79,6 +81,8 @@ TEST_F(Town, ExitAsksFirst) {
   QTest::keyClick(&town(), Qt::Key_X, Qt::ControlModifier);
   ASSERT_EQ(dialogs.calls.size(), 1u);
   EXPECT_EQ(dialogs.calls[0].text, "Are you sure you want to exit?");
+  EXPECT_EQ(dialogs.calls[0].title, "Are you sure?");
+  EXPECT_EQ(dialogs.calls[0].buttons, Buttons::YesNo);
   EXPECT_TRUE(dialogs.quits.empty());
   dialogs.answer(Answer::Yes);
   town().mnuExit->trigger();

@@ -1,0 +1,48 @@
+#include <QTest>
+
+#include "character/frmCreation.h"
+#include "character/frmInventory.h"
+#include "core/frmStatus.h"
+#include "story/frmAbout.h"
+#include "story/frmDeath.h"
+#include "story/frmStory.h"
+#include "support/GameFixture.h"
+#include "town/frmTown.h"
+
+namespace ef::test {
+namespace {
+
+using Windows = GameTest;
+
+TEST_F(Windows, CloseBoxesAndTaskBarEntriesAsTheGameHasThem) {
+  start();
+  giveHero();
+  const struct {
+    QWidget* window;
+    bool closebox;
+    bool taskbar;
+  } cases[] = {
+      {&game.screen<frmEntrance>(), false, true}, {&game.screen<frmCreation>(), false, true},
+      {&game.screen<frmStatus>(), false, false},  {&game.screen<frmInventory>(), false, true},
+      {&game.screen<frmTown>(), false, true},     {&game.screen<frmStory>(), false, false},
+      {&game.screen<frmDeath>(), false, true},    {&game.screen<frmAbout>(), true, false},
+  };
+  for (const auto& c : cases) {
+    QWidget& w = *c.window;
+    SCOPED_TRACE(w.objectName().toStdString());
+    const Qt::WindowFlags flags = w.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));  // only the boxes asked for
+    EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.closebox);
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(w.windowType(), c.taskbar ? Qt::Window : Qt::Tool);
+
+    // What the desktop's own close (Alt+F4, the task bar) does.
+    w.show();
+    EXPECT_EQ(w.close(), c.closebox);
+    EXPECT_EQ(w.isVisible(), !c.closebox);
+  }
+}
+
+}  // namespace
+}  // namespace ef::test
