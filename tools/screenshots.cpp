@@ -20,13 +20,14 @@
 #include "story/frmStory.h"
 #include "town/frmTown.h"
 #include "ui/ScriptedDialogs.h"
+#include "world/frmMain.h"
 
 namespace {
 
-bool save(QWidget& screen, const QDir& dir) {
+bool save(QWidget& screen, const QDir& dir, const QString& suffix = {}) {
   screen.show();
   QApplication::processEvents();
-  const QString path = dir.filePath(screen.objectName() + QStringLiteral(".png"));
+  const QString path = dir.filePath(screen.objectName() + suffix + QStringLiteral(".png"));
   const bool ok = screen.grab().save(path);
   std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
   return ok;
@@ -77,6 +78,18 @@ int main(int argc, char* argv[]) {
   game.screen<ef::FrmUse>().optpound->setChecked(true);
   ok &= save(game.screen<ef::FrmUse>(), dir);
   battle.hide();
+  auto& map = game.screen<ef::frmMain>();
+  ef::leavetown(game, game.screen<ef::frmTown>());
+  ok &= save(map, dir);
+  s.heropos = {1, 6};
+  map.CmdN->click();  // onto the mines entrance
+  ok &= save(map, dir, QStringLiteral("-entrance"));
+  map.CmdCaves->click();  // the sample hero carries the Key
+  ok &= save(map, dir, QStringLiteral("-mines"));
+  s.cavelevel = 4;
+  s.heropos = {3, 5};
+  map.showlocation();  // beside the dragon's lair
+  ok &= save(map, dir, QStringLiteral("-lair"));
   game.screen<ef::frmStory>().startstory(0);
   ok &= save(game.screen<ef::frmStory>(), dir);
   game.screen<ef::frmDeath>().showdeath();

@@ -38,13 +38,15 @@ StatusPanelText statuspaneltext(const GameState& s) {
   t.hp = ratio(s.hp, s.maxhp);
   t.ep = ratio(s.ep, s.maxep);
   t.attack = number(add16(add16(s.attack, s.weaponbonus), s.berserkbonus));
-  t.defense = number(add16(add16(s.defense, s.armorbonus), s.berserkbonus));
+  t.defense = number(showndefense(s));
   t.experience = ratio(s.experience, s.nextlevel);
   t.level = number(s.level);
   t.gold = number(s.gold);
   t.skillpoints = number(s.skillpoints);
   return t;
 }
+
+int16 showndefense(const GameState& s) { return add16(add16(s.defense, s.armorbonus), s.berserkbonus); }
 
 bool levelup(GameState& s, RandomSource& rng) {
   if (s.nextlevel >= 0) return false;

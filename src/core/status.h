@@ -30,6 +30,10 @@ struct StatusPanelText {
 };
 StatusPanelText statuspaneltext(const GameState& s);
 
+// The defense the panel shows (as of the last refresh): defense + armorbonus +
+// berserkbonus. The barbed wire reads it.
+int16 showndefense(const GameState& s);
+
 // value / max of the full bar. Not clamped above; a negative, undefined or
 // non-finite width (a damaged maximum of 0 or below) shows as an empty bar.
 double barwidth(int16 value, int16 max);

@@ -8,6 +8,7 @@
 #include "story/frmAbout.h"
 #include "story/frmStory.h"
 #include "story/texts.h"
+#include "world/frmMain.h"
 
 namespace ef {
 
@@ -77,8 +78,10 @@ frmTown::frmTown(Game& g)
     // The shops and the fields are opened by the screens that hold them.
     b->setEnabled(false);
   }
+  CmdLeave->setEnabled(true);
   fixSize();
 
+  connect(CmdLeave, &QPushButton::clicked, this, [this] { leavetown(game, *this); });
   connect(mnuNew, &QAction::triggered, this, [this] { asknewgame(game, *this); });
   connect(mnuExit, &QAction::triggered, this, [this] { exitgame(); });
   connect(mnueasyset, &QAction::triggered, this, [this] { setdifficulty(1); });

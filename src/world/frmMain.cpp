@@ -1,13 +1,314 @@
 #include "world/frmMain.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QVBoxLayout>
+
+#include "character/frmCreation.h"
+#include "character/frmInventory.h"
+#include "combat/FrmBattle.h"
 #include "core/Game.h"
+#include "core/frmStatus.h"
+#include "town/frmTown.h"
+#include "world/map.h"
+#include "world/steps.h"
+#include "world/view.h"
 
 namespace ef {
 
-frmMain::frmMain(Game& g) : Screen(g, "frmMain", QStringLiteral("Fields"), WindowOption::NoMinMax) {}
+namespace {
 
-void frmMain::showlocation() {}
+// A map cell is 735 twips wide on a pitch of 720, so neighbours overlap a little.
+constexpr double kCellTwips = 735;
+constexpr double kPitchTwips = 720;
+constexpr double kPadTwips = 660;
 
-void frmMain::resetdoors() { setWindowTitle(QStringLiteral("Fields")); }
+const QColor kFieldsGreen(0, 128, 0);
+
+QPushButton* padbutton(const char* text, const char* name, QWidget* parent) {
+  auto* b = new QPushButton(QString::fromLatin1(text), parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setFixedSize(twipsToPixels(kPadTwips), twipsToPixels(kPadTwips));
+  QFont f = b->font();
+  f.setPointSize(f.pointSize() + 6);
+  f.setBold(true);
+  b->setFont(f);
+  return b;
+}
+
+QPushButton* doorbutton(const char* text, const char* name, QWidget* parent) {
+  auto* b = new QPushButton(QString::fromLatin1(text), parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setMinimumWidth(twipsToPixels(3 * kPadTwips));
+  return b;
+}
+
+// A door button's caption with its mnemonic on the first letter.
+QString doorcaption(Words w) { return QLatin1Char('&') + QString::fromLatin1(caption(w)); }
+
+std::optional<Direction> direction(int key) {
+  switch (key) {
+    case Qt::Key_Up:
+      return Direction::North;
+    case Qt::Key_Right:
+      return Direction::East;
+    case Qt::Key_Down:
+      return Direction::South;
+    case Qt::Key_Left:
+      return Direction::West;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+frmMain::frmMain(Game& g) : Screen(g, "frmMain", QStringLiteral("Fields"), WindowOption::NoMinMax) {
+  auto* column = new QVBoxLayout(this);
+  menubar = new QMenuBar(this);
+  mnufile = menubar->addMenu(QStringLiteral("&File"));
+  mnufile->setObjectName(QStringLiteral("mnufile"));
+  mnunew = mnufile->addAction(QStringLiteral("New Game"), this, [this] { asknewgame(game, *this); });
+  mnunew->setObjectName(QStringLiteral("mnunew"));
+  mnunew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  mnuopen = mnufile->addAction(QStringLiteral("Open"));
+  mnuopen->setObjectName(QStringLiteral("mnuopen"));
+  mnuopen->setEnabled(false);  // waits for saved games
+  mnuExit = mnufile->addAction(QStringLiteral("Exit"), this, [this] { game.dialogs.quit(0); });
+  mnuExit->setObjectName(QStringLiteral("mnuExit"));
+  mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  column->setMenuBar(menubar);
+
+  auto* row = new QHBoxLayout;
+  column->addLayout(row);
+
+  // The map: the background, the 25 cells over it, the hero over the middle one.
+  auto* map = new QWidget(this);
+  map->setObjectName(QStringLiteral("map"));
+  const int cell = twipsToPixels(kCellTwips);
+  const int pitch = twipsToPixels(kPitchTwips);
+  map->setFixedSize(4 * pitch + cell, 4 * pitch + cell);
+  background = new Rectangle(kFieldsGreen, map);
+  background->setObjectName(QStringLiteral("background"));
+  background->setGeometry(map->rect());
+  for (int k = 0; k < kViewCells; ++k) {
+    auto* square = new PictureBox(game.pictures, std::nullopt, map);
+    square->setObjectName(QStringLiteral("mapsquare(%1)").arg(k));
+    square->setGeometry(k % 5 * pitch, k / 5 * pitch, cell, cell);
+    mapsquare[static_cast<std::size_t>(k)] = square;
+  }
+  showhero = new PictureBox(game.pictures, Picture::Hero, map);
+  showhero->setObjectName(QStringLiteral("showhero"));
+  showhero->setGeometry(mapsquare[12]->geometry());
+  showhero->raise();
+  row->addWidget(map);
+
+  // The direction pad, and below it the one place of the three door buttons.
+  auto* controls = new QVBoxLayout;
+  auto* pad = new QGridLayout;
+  CmdN = padbutton("N", "CmdN", this);
+  CmdW = padbutton("W", "CmdW", this);
+  CmdE = padbutton("E", "CmdE", this);
+  CmdS = padbutton("S", "CmdS", this);
+  Arrow = new PictureBox(game.pictures, std::nullopt, this);
+  Arrow->setObjectName(QStringLiteral("Arrow"));
+  Arrow->setFixedSize(CmdN->size());
+  pad->addWidget(CmdN, 0, 1);
+  pad->addWidget(CmdW, 1, 0);
+  pad->addWidget(Arrow, 1, 1);
+  pad->addWidget(CmdE, 1, 2);
+  pad->addWidget(CmdS, 2, 1);
+  controls->addLayout(pad);
+  auto* doors = new QGridLayout;
+  CmdTown = doorbutton("Enter &Town", "CmdTown", this);
+  CmdCaves = doorbutton("", "CmdCaves", this);
+  CmdCaves->setText(doorcaption(Words::EnterMines));
+  cmdExitC = doorbutton("", "cmdExitC", this);
+  cmdExitC->setText(doorcaption(Words::ExitMines));
+  for (QPushButton* b : {CmdTown, CmdCaves, cmdExitC}) {
+    QSizePolicy keep = b->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    b->setSizePolicy(keep);
+    doors->addWidget(b, 0, 0);
+  }
+  CmdCaves->hide();
+  cmdExitC->hide();
+  controls->addLayout(doors);
+  controls->addStretch();
+  row->addLayout(controls);
+
+  PictureCaveDoor = new PictureBox(game.pictures, Picture::CaveDoor, this);
+  PictureCaveDoor->setObjectName(QStringLiteral("PictureCaveDoor"));
+  PictureCaveDoor->setKeepAspect(true);
+  PictureCaveDoor->setFixedSize(twipsToPixels(1920), twipsToPixels(2400));
+  QSizePolicy keep = PictureCaveDoor->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  PictureCaveDoor->setSizePolicy(keep);
+  PictureCaveDoor->hide();
+  row->addWidget(PictureCaveDoor, 0, Qt::AlignVCenter);
+  fixSize();
+
+  connect(CmdN, &QPushButton::clicked, this, [this] { step(Direction::North); });
+  connect(CmdE, &QPushButton::clicked, this, [this] { step(Direction::East); });
+  connect(CmdS, &QPushButton::clicked, this, [this] { step(Direction::South); });
+  connect(CmdW, &QPushButton::clicked, this, [this] { step(Direction::West); });
+  connect(CmdTown, &QPushButton::clicked, this, [this] { entertown(); });
+  connect(CmdCaves, &QPushButton::clicked, this,
+          [this] { guarded([this] { apply(cavesbutton(game.state, game.rng)); }); });
+  connect(cmdExitC, &QPushButton::clicked, this,
+          [this] { guarded([this] { apply(exitcbutton(game.state, game.rng)); }); });
+  // The window sees the arrow keys before whichever of its controls has the focus.
+  qApp->installEventFilter(this);
+}
+
+template <class Handler>
+void frmMain::guarded(Handler&& handler) {
+  try {
+    handler();
+  } catch (const BadLocation& bad) {
+    game.dialogs.message(QString::fromStdString(bad.what()));
+    game.dialogs.quit(1);
+  }
+}
+
+void frmMain::step(Direction d) {
+  guarded([&] { apply(walk(game.state, game.rng, d)); });
+}
+
+void frmMain::entertown() {
+  hide();
+  game.screen<frmTown>().show();
+}
+
+QWidget* frmMain::control(Control c) {
+  switch (c) {
+    case Control::cmdExitC:
+      return cmdExitC;
+    case Control::CmdCaves:
+      return CmdCaves;
+    case Control::PictureCaveDoor:
+      return PictureCaveDoor;
+    case Control::CmdTown:
+      return CmdTown;
+    case Control::Window:
+      return this;
+  }
+  return this;
+}
+
+void frmMain::apply(const Steps& steps) {
+  for (const Event& e : steps) {
+    switch (e.kind) {
+      case Event::Kind::Hide:
+        control(e.control)->hide();
+        break;
+      case Event::Kind::Show:
+        control(e.control)->show();
+        break;
+      case Event::Kind::Caption:
+        if (e.control == Control::Window) {
+          setWindowTitle(QString::fromLatin1(caption(e.words)));
+        } else if (auto* b = qobject_cast<QPushButton*>(control(e.control))) {
+          b->setText(doorcaption(e.words));
+        }
+        break;
+      case Event::Kind::Message: {
+        const MessageBox box = messagebox(e);
+        game.dialogs.message(QString::fromStdString(box.text), QString::fromUtf8(box.title),
+                             box.yesno ? Buttons::YesNo : Buttons::Ok);
+        break;
+      }
+      case Event::Kind::Ask: {
+        const MessageBox box = messagebox(e);
+        const Answer answer = game.dialogs.message(QString::fromStdString(box.text),
+                                                   QString::fromUtf8(box.title), Buttons::YesNo);
+        apply(answerlair(game.state, game.rng, answer != Answer::No));
+        break;
+      }
+      case Event::Kind::ListRefresh:
+        if (auto* backpack = game.existing<frmInventory>()) backpack->listrefresh();
+        break;
+      case Event::Kind::Battle:
+        startbattle(game);
+        hide();
+        game.screen<FrmBattle>().show();
+        break;
+      case Event::Kind::DragonBattle:
+        startdragonfight();
+        break;
+      case Event::Kind::Refresh:
+        refreshstatus(game);
+        break;
+      case Event::Kind::Redraw:
+        showlocation();
+        break;
+    }
+  }
+}
+
+void frmMain::startdragonfight() {
+  auto& battle = game.screen<FrmBattle>();
+  battle.resetfight();
+  hide();
+  battle.show();
+  // The battle knows the dragon by this name.
+  battle.LblMonsterName->setText(QStringLiteral("Dragon"));
+  battle.PicMonster->setPicture(battlePicture(3));
+}
+
+void frmMain::showlocation() {
+  guarded([this] {
+    const MapView view = mapview(game.state);
+    background->setColour(view.fields ? kFieldsGreen : palette().color(QPalette::WindowText));
+    const QString ground = view.fields ? QStringLiteral("Open ground") : QStringLiteral("Open floor");
+    for (int k = 0; k < kViewCells; ++k) {
+      PictureBox* square = mapsquare[static_cast<std::size_t>(k)];
+      const auto picture = tilePicture(view.cells[static_cast<std::size_t>(k)]);
+      if (square->picture() != picture) square->setPicture(picture);
+      // Open ground, the wire, the Key's place and the treasure box look alike, and
+      // read alike.
+      if (!picture && square->accessibleName() != ground) square->setAccessibleName(ground);
+    }
+  });
+}
+
+void frmMain::resetdoors() {
+  setWindowTitle(QString::fromLatin1(caption(Words::Fields)));
+  CmdCaves->setText(doorcaption(Words::EnterMines));
+  CmdCaves->hide();
+  cmdExitC->hide();
+  PictureCaveDoor->hide();
+  CmdTown->show();
+}
+
+void leavetown(Game& game, QWidget& town) {
+  leavetown(game.state);
+  town.hide();
+  auto& fields = game.screen<frmMain>();
+  fields.resetdoors();  // he stands on the gate, whatever the last walk left shown
+  fields.show();
+  fields.showlocation();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+  if (static_cast<QWidget*>(watched)->window() != this) return false;
+  const auto d = direction(static_cast<QKeyEvent*>(event)->key());
+  if (!d) return false;
+  // Shift, Ctrl and Alt make no difference; the keypad's arrows are arrows too.
+  static constexpr std::array<QPushButton * frmMain::*, 4> kButtons = {&frmMain::CmdN, &frmMain::CmdE,
+                                                                       &frmMain::CmdS, &frmMain::CmdW};
+  (this->*kButtons[static_cast<std::size_t>(*d)])->click();
+  return true;
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  game.dialogs.quit(0);
+}
 
 }  // namespace ef

@@ -1,9 +1,21 @@
 #pragma once
 // The map window: the hero walks the fields and the mines here.
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <array>
+
+#include "ui/PictureBox.h"
 #include "ui/Screen.h"
+#include "ui/Shapes.h"
 
 namespace ef {
+
+class Steps;
+enum class Control : std::uint8_t;
+enum class Direction : std::uint8_t;
 
 class frmMain : public Screen {
  public:
@@ -15,6 +27,43 @@ class frmMain : public Screen {
   // After a loaded game: the caption "Fields", CmdCaves reading "Enter Mines", the
   // door buttons and the door picture hidden, so nothing of the last walk shows.
   void resetdoors();
+
+  QPushButton* CmdN;
+  QPushButton* CmdW;
+  QPushButton* CmdE;
+  QPushButton* CmdS;
+  PictureBox* Arrow;
+  QPushButton* CmdTown;
+  QPushButton* CmdCaves;
+  QPushButton* cmdExitC;
+  PictureBox* PictureCaveDoor;
+  Rectangle* background;
+  std::array<PictureBox*, 25> mapsquare{};
+  PictureBox* showhero;
+  QMenuBar* menubar;
+  QMenu* mnufile;
+  QAction* mnunew;
+  QAction* mnuopen;
+  QAction* mnuExit;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void step(Direction d);
+  void entertown();
+  // The window's part of the dragon's battle; the rule has rolled its dice.
+  void startdragonfight();
+  // Runs a handler; a location without a map ends the program after saying so.
+  template <class Handler>
+  void guarded(Handler&& handler);
+  void apply(const Steps& steps);
+  QWidget* control(Control c);
 };
+
+// The town's Leave Town: the hero on the town gate, the map window in place of
+// `town`.
+void leavetown(Game& game, QWidget& town);
 
 }  // namespace ef

@@ -1,0 +1,44 @@
+#pragma once
+// The maps as grids: which map is the current one, the tile code at an offset from
+// the hero, and putting the hero on a marker.
+
+#include <stdexcept>
+#include <string>
+
+#include "core/gamestate.h"
+
+namespace ef {
+
+// Tile codes of the map texts.
+inline constexpr int16 kOpen = 0;
+inline constexpr int16 kWall = 1;
+inline constexpr int16 kWayUp = 2;    // the town gate in the fields
+inline constexpr int16 kWayDown = 3;  // the mines entrance in the fields
+inline constexpr int16 kHazard = 4;   // barbed wire, or the treasure box in the mines
+inline constexpr int16 kQuest = 5;    // the Key's place, or the dragon's lair in the mines
+
+// A location that has no map: the game cannot go on. The text is what the player
+// is shown before the program ends.
+class BadLocation : public std::runtime_error {
+ public:
+  explicit BadLocation(const std::string& location)
+      : std::runtime_error("Bad location of " + location + " found."), location(location) {}
+  std::string location;
+};
+
+bool infields(const GameState& s);  // location is exactly "fields"
+bool incaves(const GameState& s);   // location is exactly "caves"
+
+// The fields, or the mines level the hero is on; throws BadLocation elsewhere.
+const std::string& currentmap(const GameState& s);
+
+// The code of the cell dx columns east and dy rows south of the hero. Anything off
+// the map reads as wall; a negative column or row does so before the map is looked
+// at, whatever the location.
+int16 tileat(const GameState& s, int16 dx, int16 dy);
+
+// Moves the hero onto the first cell, in reading order, that holds `marker`; a
+// marker the map does not hold leaves him where he is.
+void placehero(GameState& s, char marker);
+
+}  // namespace ef

@@ -1,0 +1,72 @@
+#include "world/view.h"
+
+#include <gtest/gtest.h>
+
+#include "core/catalog.h"
+#include "world/map.h"
+
+namespace ef {
+namespace {
+
+constexpr std::int8_t _ = kNoPicture;
+
+GameState at(const char* location, int level, int column, int row) {
+  GameState s;
+  initgame(s);
+  s.location = location;
+  s.cavelevel = static_cast<int16>(level);
+  s.heropos = {static_cast<int16>(column), static_cast<int16>(row)};
+  return s;
+}
+
+TEST(MapView, TheTownGate) {
+  const MapView v = mapview(at("fields", 0, 4, 4));
+  const std::array<std::int8_t, kViewCells> expected = {
+      1,  1,  _, 14, 1,   //
+      1,  1,  _, _,  14,  //
+      1,  16, 3, _,  _,   //
+      16, _,  _, _,  _,   //
+      _,  _,  _, _,  _,
+  };
+  EXPECT_EQ(v.cells, expected);
+  EXPECT_TRUE(v.fields);
+}
+
+TEST(MapView, DoorsAndTheLairCountAsRock) {
+  const MapView entrance = mapview(at("fields", 0, 1, 5));
+  EXPECT_EQ(entrance.cells[12], 4);
+  EXPECT_EQ(entrance.cells[13], 16);  // the wall east of the entrance
+
+  const MapView lair = mapview(at("caves", 4, 1, 4));
+  EXPECT_EQ(lair.cells[12], 7);
+  EXPECT_FALSE(lair.fields);
+  const MapView key = mapview(at("fields", 0, 4, 1));
+  EXPECT_EQ(key.cells[12], _);  // in the fields the Key's place looks like open ground
+
+  const MapView down = mapview(at("caves", 1, 0, 5));
+  EXPECT_EQ(down.cells[12], 6);
+  EXPECT_EQ(down.cells[11], 1);  // beyond the edge: plain wall
+  const MapView up = mapview(at("caves", 1, 4, 2));
+  EXPECT_EQ(up.cells[12], 5);
+}
+
+TEST(WallPicture, EachSetOfOpenSides) {
+  // A wall in the middle of a 3 x 3 block whose four sides are opened one by one.
+  const struct {
+    const char* map;
+    int piece;
+  } cases[] = {
+      {"1111/1111/1111/", 1},  {"1101/1111/1111/", 1},  {"1111/1011/1111/", 1},  {"1101/1011/1111/", 9},
+      {"1101/1110/1111/", 11}, {"1111/1011/1101/", 14}, {"1111/1110/1101/", 16}, {"1101/1010/1111/", 10},
+      {"1101/1011/1101/", 12}, {"1101/1110/1101/", 13}, {"1111/1010/1101/", 15}, {"1101/1010/1101/", 8},
+      {"1101/1111/1101/", 1},  {"1111/1010/1111/", 1},  {"1131/1510/1101/", 16}, {"1121/1410/1111/", 10},
+  };
+  for (const auto& c : cases) {
+    GameState s = at("fields", 0, 1, 1);
+    s.fieldmap = c.map;
+    EXPECT_EQ(wallpicture(s, 0, 0), c.piece) << c.map;
+  }
+}
+
+}  // namespace
+}  // namespace ef
