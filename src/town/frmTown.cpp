@@ -8,6 +8,9 @@
 #include "story/frmAbout.h"
 #include "story/frmStory.h"
 #include "story/texts.h"
+#include "town/frmBlacksmith.h"
+#include "town/frmGuild.h"
+#include "town/frmhealer.h"
 
 namespace ef {
 
@@ -77,8 +80,15 @@ frmTown::frmTown(Game& g)
     // The shops and the fields are opened by the screens that hold them.
     b->setEnabled(false);
   }
+  for (QPushButton* b : {CmdBlack, CmdGuild, Cmdhealer}) b->setEnabled(true);  // the shops are open
   fixSize();
 
+  connect(CmdBlack, &QPushButton::clicked, this, [this] { enter(game.screen<frmBlacksmith>()); });
+  connect(Cmdhealer, &QPushButton::clicked, this, [this] { enter(game.screen<frmhealer>()); });
+  connect(CmdGuild, &QPushButton::clicked, this, [this] {
+    hide();
+    game.screen<frmGuild>().showguild();
+  });
   connect(mnuNew, &QAction::triggered, this, [this] { asknewgame(game, *this); });
   connect(mnuExit, &QAction::triggered, this, [this] { exitgame(); });
   connect(mnueasyset, &QAction::triggered, this, [this] { setdifficulty(1); });
@@ -86,6 +96,13 @@ frmTown::frmTown(Game& g)
   connect(mnuhardset, &QAction::triggered, this, [this] { setdifficulty(3); });
   connect(mnuStory, &QAction::triggered, this, [this] { game.screen<frmStory>().startstory(0); });
   connect(mnuAbout, &QAction::triggered, this, [this] { game.screen<frmAbout>().show(); });
+}
+
+void frmTown::enter(QWidget& shop) {
+  hide();
+  shop.show();
+  shop.raise();
+  shop.activateWindow();
 }
 
 void frmTown::exitgame() {
