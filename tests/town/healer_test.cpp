@@ -1,8 +1,9 @@
+#include "town/healer.h"
+
 #include <gtest/gtest.h>
 
 #include "core/catalog.h"
 #include "core/status.h"
-#include "town/healer.h"
 
 namespace ef {
 namespace {

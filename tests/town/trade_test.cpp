@@ -1,7 +1,8 @@
+#include "town/trade.h"
+
 #include <gtest/gtest.h>
 
 #include "core/catalog.h"
-#include "town/trade.h"
 
 namespace ef {
 namespace {
@@ -27,8 +28,9 @@ TEST_F(Trade, TheShopsOfferTheirWaresInCatalogueOrder) {
   EXPECT_EQ(smith[8], "Flame Sword");
   EXPECT_EQ(smith[9], "Leather Coif");
   EXPECT_EQ(smith[22], "Tower Shield");
-  EXPECT_EQ(healerwares(s), (std::vector<std::string>{"Light healing potion", "Healing potion", "Super healing potion",
-                                                       "Poison bomb", "Smoke bomb", "Restoring potion"}));
+  EXPECT_EQ(healerwares(s),
+            (std::vector<std::string>{"Light healing potion", "Healing potion", "Super healing potion",
+                                      "Poison bomb", "Smoke bomb", "Restoring potion"}));
 }
 
 TEST_F(Trade, TheSellListHoldsEveryPricedEntryInSlotOrder) {
