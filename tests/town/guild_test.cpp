@@ -20,7 +20,8 @@ TEST(Guild, TheOfferFollowsLevelAndPoints) {
       {9, 1, 0, 0, {X, X, X, o, o, o}},   {10, 1, 0, 0, {X, X, X, X, X, X}},
       {999, 1, 0, 0, {X, X, X, X, X, X}}, {1000, 1, 0, 0, {o, o, o, o, o, o}},
       {10, 0, 0, 0, {o, o, o, o, o, o}},  {10, -2, 0, 0, {o, o, o, o, o, o}},
-      {10, 3, 1, 2, {X, o, X, o, X, X}},  {6, 1, 1, 0, {X, o, X, o, o, o}},
+      {10, 3, 1, 1, {X, o, X, o, X, X}},  {6, 1, 1, 0, {X, o, X, o, o, o}},
+      {10, 1, 0, 2, {X, X, X, o, X, X}},
   };
   for (const auto& c : cases) {
     GameState s;

@@ -22,6 +22,7 @@ class Trade : public ::testing::Test {
 };
 
 TEST_F(Trade, TheShopsOfferTheirWaresInCatalogueOrder) {
+  additem(s, "Oathkeeper", "weapon", 20, 900, "", kTrue);  // kept for a quest: never for sale
   const auto smith = blacksmithwares(s);
   ASSERT_EQ(smith.size(), 23u);
   EXPECT_EQ(smith[0], "Rusty Knife");
