@@ -28,9 +28,7 @@ frmBlacksmith::frmBlacksmith(Game& g)
              WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* row = new QHBoxLayout(this);
 
-  Picture1 = new PictureBox(game.pictures, Picture::Sword, this);
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  Picture1->setFixedSize(twipsToPixels(900), twipsToPixels(3600));
+  Picture1 = shoppicture(game, Picture::Sword, 900, 3600, this);
   row->addWidget(Picture1);
 
   auto* column = new QVBoxLayout;
@@ -48,10 +46,7 @@ frmBlacksmith::frmBlacksmith(Game& g)
   modes->addStretch();
   column->addLayout(modes);
 
-  itemlistbox = new QListWidget(this);
-  itemlistbox->setObjectName(QStringLiteral("itemlistbox"));
-  itemlistbox->setAccessibleName(QStringLiteral("Items"));
-  itemlistbox->setFixedSize(twipsToPixels(3000), twipsToPixels(3000));
+  itemlistbox = shoplist("itemlistbox", "Items", 3000, 3000, this);
   column->addWidget(itemlistbox);
   row->addLayout(column);
 

@@ -14,9 +14,7 @@ namespace ef {
 frmGuild::frmGuild(Game& g)
     : Screen(g, "frmGuild", QStringLiteral("Guild"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* row = new QHBoxLayout(this);
-  Picture1 = new PictureBox(game.pictures, Picture::Sage, this);
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  Picture1->setFixedSize(twipsToPixels(2000), twipsToPixels(3000));
+  Picture1 = shoppicture(game, Picture::Sage, 2000, 3000, this);
   row->addWidget(Picture1);
 
   auto* right = new QVBoxLayout;

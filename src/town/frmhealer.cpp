@@ -19,9 +19,7 @@ frmhealer::frmhealer(Game& g)
   auto* column = new QVBoxLayout(this);
 
   auto* top = new QHBoxLayout;
-  Picture1 = new PictureBox(game.pictures, Picture::Cross, this);
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  Picture1->setFixedSize(twipsToPixels(1080), twipsToPixels(1440));
+  Picture1 = shoppicture(game, Picture::Cross, 1080, 1440, this);
   top->addWidget(Picture1);
   auto* services = new QVBoxLayout;
   CmdHeal = shopbutton(QStringLiteral("Heal"), "CmdHeal", this);
@@ -33,10 +31,7 @@ frmhealer::frmhealer(Game& g)
   column->addLayout(top);
 
   auto* shop = new QHBoxLayout;
-  Items = new QListWidget(this);
-  Items->setObjectName(QStringLiteral("Items"));
-  Items->setAccessibleName(QStringLiteral("Potions and bombs"));
-  Items->setFixedSize(twipsToPixels(3000), twipsToPixels(1800));
+  Items = shoplist("Items", "Potions and bombs", 3000, 1800, this);
   shop->addWidget(Items);
   auto* figures = new QVBoxLayout;
   Label5 = shopheading("Price:", "Label5", this);

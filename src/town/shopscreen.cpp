@@ -30,6 +30,22 @@ QPushButton* shopbutton(const QString& text, const char* name, QWidget* parent) 
   return b;
 }
 
+PictureBox* shoppicture(Game& game, Picture picture, double widthTwips, double heightTwips, QWidget* parent) {
+  auto* p = new PictureBox(game.pictures, picture, parent);
+  p->setObjectName(QStringLiteral("Picture1"));
+  p->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+  return p;
+}
+
+QListWidget* shoplist(const char* name, const char* accessible, double widthTwips, double heightTwips,
+                      QWidget* parent) {
+  auto* l = new QListWidget(parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setAccessibleName(QString::fromLatin1(accessible));
+  l->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+  return l;
+}
+
 QString selectedrow(const QListWidget* list) {
   const QListWidgetItem* item = list->currentItem();
   return item && item->isSelected() ? item->text() : QString();
