@@ -46,7 +46,8 @@ int16 saleprice(const GameState& s, std::string_view name) {
 
 Outcome buyitem(GameState& s, std::string_view name) {
   const int16 index = itemindex(s, name);
-  if (index < 0) return {};  // nothing by that name is sold anywhere
+  // Nothing by that name, or the quest object: neither shop sells it.
+  if (index < 0 || itemspecial(s, index) != kFalse) return {};
   const int16 price = itemcost(s, index);
   if (price > s.gold) {
     return {Notice{"You are too poor. Come back when you have more gold.", "No Credit!"}};

@@ -36,7 +36,8 @@ std::vector<std::string> sellable(const GameState& s);
 int16 saleprice(const GameState& s, std::string_view name);
 
 // Buys one `name` at its catalogue cost into the lowest free backpack slot (either
-// shop). Too little gold: "No Credit!". A full backpack: a message, and no redraws.
+// shop; quest objects are never sold). Too little gold: "No Credit!". A full
+// backpack: a message, and no redraws.
 Outcome buyitem(GameState& s, std::string_view name);
 
 // Sells the lowest backpack entry called exactly `name` for its sale price. A sale

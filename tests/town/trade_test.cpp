@@ -66,6 +66,9 @@ TEST_F(Trade, ABuyThatFailsChangesNothing) {
   EXPECT_EQ(s.gold, 34);
   EXPECT_EQ(filled(), 0);
 
+  EXPECT_FALSE(buyitem(s, "Key").done);  // found in the fields, never sold
+  EXPECT_EQ(filled(), 0);
+
   s.backpack.fill("Dagger");
   o = buyitem(s, "Rusty Knife");
   EXPECT_EQ(o.notice, (Notice{"Your backpack is full", ""}));
