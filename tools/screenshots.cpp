@@ -18,7 +18,10 @@
 #include "story/frmDeath.h"
 #include "story/frmEntrance.h"
 #include "story/frmStory.h"
+#include "town/frmBlacksmith.h"
+#include "town/frmGuild.h"
 #include "town/frmTown.h"
+#include "town/frmhealer.h"
 #include "ui/ScriptedDialogs.h"
 #include "world/frmMain.h"
 
@@ -90,6 +93,18 @@ int main(int argc, char* argv[]) {
   s.heropos = {3, 5};
   map.showlocation();  // beside the dragon's lair
   ok &= save(map, dir, QStringLiteral("-lair"));
+  auto& smith = game.screen<ef::frmBlacksmith>();
+  smith.itemlistbox->setCurrentRow(2);
+  ok &= save(smith, dir);
+  auto& healer = game.screen<ef::frmhealer>();
+  healer.Items->setCurrentRow(1);
+  ok &= save(healer, dir);
+  s.level = 6;
+  s.skillpoints = 2;
+  s.poundlevel = 1;
+  ef::refreshstatus(game);
+  game.screen<ef::frmGuild>().showguild();
+  ok &= save(game.screen<ef::frmGuild>(), dir);
   game.screen<ef::frmStory>().startstory(0);
   ok &= save(game.screen<ef::frmStory>(), dir);
   game.screen<ef::frmDeath>().showdeath();

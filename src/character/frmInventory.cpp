@@ -9,6 +9,7 @@
 #include "core/catalog.h"
 #include "core/frmStatus.h"
 #include "ui/Controls.h"
+#include "town/frmBlacksmith.h"
 
 namespace ef {
 
@@ -90,7 +91,8 @@ void frmInventory::listrefresh() {
     bodypart[static_cast<std::size_t>(i)]->setText(QString::fromStdString(*ef::bodypart(s, i)));
   }
   CmdWW->setVisible(!selectedtext().isEmpty());
-  // The blacksmith's Sell list is rebuilt here too, once the blacksmith exists.
+  if (auto* smith = game.existing<frmBlacksmith>(); smith && smith->OptSell->isChecked())
+    smith->entersellmode();
 }
 
 QString frmInventory::selectedtext() const {

@@ -11,6 +11,8 @@
 #include "core/Game.h"
 #include "core/status.h"
 #include "story/frmDeath.h"
+#include "town/frmGuild.h"
+#include "town/frmhealer.h"
 #include "world/frmMain.h"
 
 namespace ef {
@@ -146,8 +148,10 @@ void refreshstatus(Game& game) {
   computebonuses(s);
   if (s.hp >= 1) {
     frmStatus& panel = game.screen<frmStatus>();  // its first load refreshes too
-    panel.showpanel(statuspaneltext(s));
-    // The guild's skill-point label is written here too, once the guild exists.
+    const StatusPanelText text = statuspaneltext(s);
+    panel.showpanel(text);
+    // The guild is created here at the latest, so its first visit shows the points.
+    game.screen<frmGuild>().LblSkillPoints->setText(QString::fromStdString(text.skillpoints));
     if (levelup(s, game.rng)) refreshstatus(game);
   } else {
     game.hide<frmMain>();
@@ -157,7 +161,8 @@ void refreshstatus(Game& game) {
     s.location = "frmDeath";
   }
   s.healprice = healprice(s.maxhp, s.hp);
-  // The healer's Heal button shows the price (healcaption), once the healer exists.
+  // Created here at the latest, so the caption is current when the player arrives.
+  game.screen<frmhealer>().CmdHeal->setText(QString::fromStdString(healcaption(s.healprice)));
 }
 
 }  // namespace ef

@@ -9,6 +9,9 @@
 #include "story/frmStory.h"
 #include "story/texts.h"
 #include "world/frmMain.h"
+#include "town/frmBlacksmith.h"
+#include "town/frmGuild.h"
+#include "town/frmhealer.h"
 
 namespace ef {
 
@@ -73,15 +76,16 @@ frmTown::frmTown(Game& g)
   CmdGuild = townbutton("&Guild", "CmdGuild", this);
   Cmdhealer = townbutton("H&ealer", "Cmdhealer", this);
   CmdLeave = townbutton("&Leave Town", "CmdLeave", this);
-  for (QPushButton* b : {CmdBlack, CmdGuild, Cmdhealer, CmdLeave}) {
-    column->addWidget(b);
-    // The shops and the fields are opened by the screens that hold them.
-    b->setEnabled(false);
-  }
-  CmdLeave->setEnabled(true);
+  for (QPushButton* b : {CmdBlack, CmdGuild, Cmdhealer, CmdLeave}) column->addWidget(b);
   fixSize();
 
   connect(CmdLeave, &QPushButton::clicked, this, [this] { leavetown(game, *this); });
+  connect(CmdBlack, &QPushButton::clicked, this, [this] { enter(game.screen<frmBlacksmith>()); });
+  connect(Cmdhealer, &QPushButton::clicked, this, [this] { enter(game.screen<frmhealer>()); });
+  connect(CmdGuild, &QPushButton::clicked, this, [this] {
+    hide();
+    game.screen<frmGuild>().showguild();
+  });
   connect(mnuNew, &QAction::triggered, this, [this] { asknewgame(game, *this); });
   connect(mnuExit, &QAction::triggered, this, [this] { exitgame(); });
   connect(mnueasyset, &QAction::triggered, this, [this] { setdifficulty(1); });
@@ -89,6 +93,13 @@ frmTown::frmTown(Game& g)
   connect(mnuhardset, &QAction::triggered, this, [this] { setdifficulty(3); });
   connect(mnuStory, &QAction::triggered, this, [this] { game.screen<frmStory>().startstory(0); });
   connect(mnuAbout, &QAction::triggered, this, [this] { game.screen<frmAbout>().show(); });
+}
+
+void frmTown::enter(QWidget& shop) {
+  hide();
+  shop.show();
+  shop.raise();
+  shop.activateWindow();
 }
 
 void frmTown::exitgame() {

@@ -35,6 +35,7 @@ class frmTown : public Screen {
   QAction* mnuAbout;
 
  private:
+  void enter(QWidget& shop);  // the town gives way to a shop
   void exitgame();
   void setdifficulty(std::uint8_t level);
 };

@@ -1,0 +1,134 @@
+#include "town/frmBlacksmith.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "character/frmInventory.h"
+#include "core/Game.h"
+#include "core/catalog.h"
+#include "core/frmStatus.h"
+#include "town/frmTown.h"
+#include "town/shopscreen.h"
+#include "town/trade.h"
+
+namespace ef {
+
+namespace {
+
+// The caption that means Buy mode; the player reads "Pay".
+const QString kPay = QStringLiteral("&Pay");
+
+}  // namespace
+
+frmBlacksmith::frmBlacksmith(Game& g)
+    : Screen(g, "frmBlacksmith", QStringLiteral("Blacksmith"),
+             WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+  auto* row = new QHBoxLayout(this);
+
+  Picture1 = shoppicture(game, Picture::Sword, 900, 3600, this);
+  row->addWidget(Picture1);
+
+  auto* column = new QVBoxLayout;
+  auto* modes = new QHBoxLayout;
+  OptBuy = new QRadioButton(QStringLiteral("&Buy"), this);
+  OptBuy->setObjectName(QStringLiteral("OptBuy"));
+  OptBuy->setChecked(true);
+  OptSell = new QRadioButton(QStringLiteral("&Sell"), this);
+  OptSell->setObjectName(QStringLiteral("OptSell"));
+  auto* group = new QButtonGroup(this);
+  group->addButton(OptBuy);
+  group->addButton(OptSell);
+  modes->addWidget(OptBuy);
+  modes->addWidget(OptSell);
+  modes->addStretch();
+  column->addLayout(modes);
+
+  itemlistbox = shoplist("itemlistbox", "Items", 3000, 3000, this);
+  column->addWidget(itemlistbox);
+  row->addLayout(column);
+
+  auto* side = new QVBoxLayout;
+  Label1 = shopheading("Cost:", "Label1", this);
+  lblCost = shopfigure("lblCost", this);
+  Label2 = shopheading("Power:", "Label2", this);
+  lblpower = shopfigure("lblpower", this);
+  for (QWidget* w : std::initializer_list<QWidget*>{Label1, lblCost, Label2, lblpower}) side->addWidget(w);
+  side->addStretch();
+  CmdPay = shopbutton(kPay, "CmdPay", this);
+  CmdInfo = shopbutton(QStringLiteral("&Info"), "CmdInfo", this);
+  CmdLeaveShop = shopbutton(QStringLiteral("&Leave Blacksmith"), "CmdLeaveShop", this);
+  for (QPushButton* b : {CmdPay, CmdInfo, CmdLeaveShop}) side->addWidget(b);
+  row->addLayout(side);
+  setCancelButton(CmdLeaveShop);
+  fixSize();
+
+  connect(OptBuy, &QRadioButton::clicked, this, [this] { enterbuymode(); });
+  connect(OptSell, &QRadioButton::clicked, this, [this] { entersellmode(); });
+  connect(itemlistbox, &QListWidget::itemSelectionChanged, this, [this] { rowselected(); });
+  connect(CmdPay, &QPushButton::clicked, this, [this] { pay(); });
+  connect(CmdInfo, &QPushButton::clicked, this, [this] { info(); });
+  connect(CmdLeaveShop, &QPushButton::clicked, this, [this] { leave(); });
+}
+
+void frmBlacksmith::load() { enterbuymode(); }
+
+void frmBlacksmith::fill(const std::vector<std::string>& names) {
+  const QSignalBlocker quiet(itemlistbox);  // a refill is not a choice of the player
+  itemlistbox->clear();
+  for (const auto& name : names) itemlistbox->addItem(QString::fromStdString(name));
+  itemlistbox->setCurrentRow(-1);
+}
+
+void frmBlacksmith::enterbuymode() {
+  fill(blacksmithwares(game.state));
+  setWindowTitle(QStringLiteral("Blacksmith - Buying"));
+  lblCost->clear();
+  lblpower->clear();
+  CmdPay->setText(kPay);
+}
+
+void frmBlacksmith::entersellmode() {
+  setWindowTitle(QStringLiteral("Blacksmith - Selling"));
+  lblCost->clear();
+  lblpower->clear();
+  CmdPay->setText(QStringLiteral("S&ell"));
+  fill(sellable(game.state));
+}
+
+bool frmBlacksmith::buying() const { return CmdPay->text() == kPay; }
+
+QString frmBlacksmith::selectedtext() const { return selectedrow(itemlistbox); }
+
+void frmBlacksmith::rowselected() {
+  const std::string name = selectedtext().toStdString();
+  if (name.empty()) return;
+  const GameState& s = game.state;
+  const int16 index = itemindex(s, name);
+  lblCost->setText(QString::number(buying() ? itemcost(s, index) : saleprice(s, name)));
+  lblpower->setText(QString::number(itempower(s, index)));
+}
+
+void frmBlacksmith::pay() {
+  const std::string name = selectedtext().toStdString();
+  if (!name.empty()) {
+    const bool buy = buying();
+    const Outcome o = buy ? buyitem(game.state, name) : sellitem(game.state, name);
+    if (!tell(game, o)) return;
+    if (!buy && o.done) delete itemlistbox->takeItem(itemlistbox->currentRow());
+  }
+  refreshstatus(game);
+  game.screen<frmInventory>().listrefresh();
+}
+
+void frmBlacksmith::info() { showdescription(game, selectedtext()); }
+
+void frmBlacksmith::leave() {
+  refreshstatus(game);
+  hide();
+  game.screen<frmTown>().show();
+}
+
+}  // namespace ef

@@ -1,0 +1,55 @@
+#pragma once
+// The guild: skill points spent on the six warrior skills.
+
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+#include "town/guild.h"
+#include "ui/PictureBox.h"
+#include "ui/Screen.h"
+
+namespace ef {
+
+class frmGuild : public Screen {
+ public:
+  explicit frmGuild(Game& game);
+
+  // Decides what may be bought on this visit, shows each skill's level, and opens.
+  void showguild();
+
+  // One row per skill, top to bottom: its level, its "+" button, its name.
+  QLabel* poundshow;
+  QPushButton* poundcmd;
+  QLabel* Label6;  // "Pound"
+  QLabel* stunshow;
+  QPushButton* stuncmd;
+  QLabel* Label1;  // "Stun"
+  QLabel* bersshow;
+  QPushButton* berscmd;
+  QLabel* Label2;  // "Berserk"
+  QLabel* dblhitshow;
+  QPushButton* dblhitcmd;
+  QLabel* Label3;  // "Double Hit"
+  QLabel* smiteshow;
+  QPushButton* smitecmd;
+  QLabel* Label7;  // "Smite"
+  QLabel* showband;
+  QPushButton* bandcmd;
+  QLabel* Label5;          // "Bandage"
+  QLabel* Label4;          // "Skill Points:"
+  QLabel* LblSkillPoints;  // written by the status refresh
+  QPushButton* CmdLeaveShop;
+  PictureBox* Picture1;  // the old man with the staff
+
+ private:
+  struct Row {
+    QLabel* show;
+    QPushButton* plus;
+  };
+  std::array<Row, kGuildSkills> rows() const;
+  void buy(GuildSkill skill);
+  void leave();
+};
+
+}  // namespace ef

@@ -1,0 +1,38 @@
+#pragma once
+// The healer's church: a full heal, a donation that may bring a blessing, and a shop
+// for potions and bombs.
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "ui/PictureBox.h"
+#include "ui/Screen.h"
+
+namespace ef {
+
+class frmhealer : public Screen {
+ public:
+  explicit frmhealer(Game& game);
+  void load() override;
+
+  QPushButton* CmdHeal;  // its caption shows the price, written by the status refresh
+  QPushButton* CmdDonate;
+  QListWidget* Items;
+  QLabel* Label5;  // "Price:"
+  QLabel* showcost;
+  QLabel* Label6;  // "Power:"
+  QLabel* lblpower;
+  QPushButton* buyitem;
+  QPushButton* CmdLeaveChurch;
+  PictureBox* Picture1;  // the wooden cross
+
+ private:
+  void rowselected();
+  void buy();
+  void heal();
+  void donate();
+  void leave();
+};
+
+}  // namespace ef

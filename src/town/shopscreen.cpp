@@ -1,0 +1,67 @@
+#include "town/shopscreen.h"
+
+#include "core/Game.h"
+#include "core/catalog.h"
+#include "ui/Window.h"
+
+namespace ef {
+
+QLabel* shopheading(const char* text, const char* name, QWidget* parent) {
+  auto* l = new QLabel(QString::fromLatin1(text), parent);
+  l->setObjectName(QString::fromLatin1(name));
+  return l;
+}
+
+QLabel* shopfigure(const char* name, QWidget* parent) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(QString::fromLatin1(name));
+  QFont f = l->font();
+  f.setPointSize(f.pointSize() + 6);
+  f.setBold(true);
+  l->setFont(f);
+  l->setMinimumWidth(twipsToPixels(1200));
+  return l;
+}
+
+QPushButton* shopbutton(const QString& text, const char* name, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setMinimumWidth(twipsToPixels(1800));
+  return b;
+}
+
+PictureBox* shoppicture(Game& game, Picture picture, double widthTwips, double heightTwips, QWidget* parent) {
+  auto* p = new PictureBox(game.pictures, picture, parent);
+  p->setObjectName(QStringLiteral("Picture1"));
+  p->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+  return p;
+}
+
+QListWidget* shoplist(const char* name, const char* accessible, double widthTwips, double heightTwips,
+                      QWidget* parent) {
+  auto* l = new QListWidget(parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setAccessibleName(QString::fromLatin1(accessible));
+  l->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+  return l;
+}
+
+QString selectedrow(const QListWidget* list) {
+  const QListWidgetItem* item = list->currentItem();
+  return item && item->isSelected() ? item->text() : QString();
+}
+
+bool tell(Game& game, const Outcome& outcome) {
+  if (outcome.notice) {
+    game.dialogs.message(QString::fromStdString(outcome.notice->text),
+                         QString::fromStdString(outcome.notice->title));
+  }
+  return outcome.refresh;
+}
+
+void showdescription(Game& game, const QString& name) {
+  const std::string desc = itemdesc(game.state, itemindex(game.state, name.toStdString()));
+  if (!desc.empty()) game.dialogs.message(QString::fromStdString(desc));
+}
+
+}  // namespace ef

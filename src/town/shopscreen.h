@@ -1,0 +1,35 @@
+#pragma once
+// What the three shops of the town share on screen: their headings, figures and
+// buttons, the chosen row of a list, and showing what a trade said.
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "town/trade.h"
+#include "ui/PictureBox.h"
+
+namespace ef {
+
+class Game;
+
+QLabel* shopheading(const char* text, const char* name, QWidget* parent);
+// A large figure under a heading (a price, a power, a skill's level).
+QLabel* shopfigure(const char* name, QWidget* parent);
+QPushButton* shopbutton(const QString& text, const char* name, QWidget* parent);
+// The shop's own picture, `Picture1` on every shop, sized in twips.
+PictureBox* shoppicture(Game& game, Picture picture, double widthTwips, double heightTwips, QWidget* parent);
+// The list of wares, named for screen readers.
+QListWidget* shoplist(const char* name, const char* accessible, double widthTwips, double heightTwips,
+                      QWidget* parent);
+
+// The text of the selected row, or empty when nothing is selected.
+QString selectedrow(const QListWidget* list);
+
+// Shows the trade's message, if any; returns whether the redraws follow.
+bool tell(Game& game, const Outcome& outcome);
+
+// The item's description in a message box; nothing for an empty one.
+void showdescription(Game& game, const QString& name);
+
+}  // namespace ef

@@ -1,0 +1,80 @@
+#include "town/frmGuild.h"
+
+#include "town/TownFixture.h"
+
+namespace ef::test {
+namespace {
+
+class Guild : public InTown {
+ protected:
+  frmGuild& enter() {
+    click(town().CmdGuild);
+    return game.screen<frmGuild>();
+  }
+  // Which "+" buttons are on, top to bottom.
+  std::vector<bool> offered(const frmGuild& g) {
+    std::vector<bool> on;
+    for (const QPushButton* b : {g.poundcmd, g.stuncmd, g.berscmd, g.dblhitcmd, g.smitecmd, g.bandcmd}) {
+      on.push_back(b->isEnabled());
+    }
+    return on;
+  }
+  void ready(int level, int points) {
+    s.level = static_cast<int16>(level);
+    s.skillpoints = static_cast<int16>(points);
+    refreshstatus(game);
+  }
+};
+
+TEST_F(Guild, OnePointAtLevelSixIsSpentOnceAndTheButtonsStayUntilTheNextVisit) {
+  ready(6, 1);
+  auto& g = enter();
+  EXPECT_FALSE(town().isVisible());
+  EXPECT_TRUE(g.isVisible());
+  EXPECT_EQ(g.windowTitle(), "Guild");
+  EXPECT_EQ(g.Picture1->accessibleName(), "Old bearded man in a pointed hat with a staff");
+  EXPECT_EQ(offered(g), (std::vector<bool>{true, true, true, false, false, false}));
+  EXPECT_EQ(g.poundshow->text(), "1");
+  EXPECT_EQ(g.bersshow->text(), "0");
+  EXPECT_EQ(g.LblSkillPoints->text(), "1");
+
+  click(g.berscmd);
+  EXPECT_EQ(s.berserklevel, 1);
+  EXPECT_EQ(g.bersshow->text(), "1");
+  EXPECT_EQ(g.LblSkillPoints->text(), "0");
+  EXPECT_EQ(offered(g), (std::vector<bool>{true, true, true, false, false, false}));
+
+  s.gold = 33;  // the next press still refreshes
+  click(g.poundcmd);
+  EXPECT_EQ(s.poundlevel, 1);
+  EXPECT_EQ(g.poundshow->text(), "1");
+  EXPECT_EQ(panel().Label10->text(), "33");
+
+  s.gold = 44;
+  click(g.CmdLeaveShop);
+  EXPECT_FALSE(g.isVisible());
+  EXPECT_TRUE(town().isVisible());
+  EXPECT_EQ(panel().Label10->text(), "33");  // leaving does not refresh
+
+  enter();
+  EXPECT_EQ(offered(g), std::vector<bool>(6, false));  // no points left
+}
+
+TEST_F(Guild, StunAndDoubleHitAreOfferedOnlyUntilLearnt) {
+  s.stunlevel = 1;
+  ready(10, 2);
+  auto& g = enter();
+  EXPECT_EQ(offered(g), (std::vector<bool>{true, false, true, true, true, true}));
+  EXPECT_EQ(g.stunshow->text(), "1");
+  click(g.dblhitcmd);
+  click(g.dblhitcmd);  // the same visit may raise it twice
+  EXPECT_EQ(s.doublehitlevel, 2);
+  EXPECT_EQ(g.dblhitshow->text(), "2");
+  click(g.CmdLeaveShop);
+  s.skillpoints = 1;
+  enter();
+  EXPECT_EQ(offered(g), (std::vector<bool>{true, false, true, false, true, true}));
+}
+
+}  // namespace
+}  // namespace ef::test

@@ -1,0 +1,61 @@
+#include "town/guild.h"
+
+#include <gtest/gtest.h>
+
+namespace ef {
+namespace {
+
+using Offer = std::array<bool, kGuildSkills>;
+constexpr bool X = true;
+constexpr bool o = false;
+
+TEST(Guild, TheOfferFollowsLevelAndPoints) {
+  const struct {
+    int level, points, stun, doublehit;
+    Offer offer;  // Pound, Stun, Berserk, Double Hit, Smite, Bandage
+  } cases[] = {
+      {-1, 1, 0, 0, {o, o, o, o, o, o}},  {0, 5, 0, 0, {o, o, o, o, o, o}},
+      {1, 5, 0, 0, {o, o, o, o, o, o}},   {2, 1, 0, 0, {X, X, o, o, o, o}},
+      {5, 1, 0, 0, {X, X, o, o, o, o}},   {6, 1, 0, 0, {X, X, X, o, o, o}},
+      {9, 1, 0, 0, {X, X, X, o, o, o}},   {10, 1, 0, 0, {X, X, X, X, X, X}},
+      {999, 1, 0, 0, {X, X, X, X, X, X}}, {1000, 1, 0, 0, {o, o, o, o, o, o}},
+      {10, 0, 0, 0, {o, o, o, o, o, o}},  {10, -2, 0, 0, {o, o, o, o, o, o}},
+      {10, 3, 1, 1, {X, o, X, o, X, X}},  {6, 1, 1, 0, {X, o, X, o, o, o}},
+      {10, 1, 0, 2, {X, X, X, o, X, X}},
+  };
+  for (const auto& c : cases) {
+    GameState s;
+    s.level = static_cast<int16>(c.level);
+    s.skillpoints = static_cast<int16>(c.points);
+    s.stunlevel = static_cast<int16>(c.stun);
+    s.doublehitlevel = static_cast<int16>(c.doublehit);
+    EXPECT_EQ(guildoffer(s), c.offer) << "level " << c.level << ", points " << c.points;
+  }
+}
+
+TEST(Guild, APointBuysOneLevelOfTheSkillChosen) {
+  GameState s;
+  s.skillpoints = 1;
+  s.smitelevel = 2;
+  EXPECT_TRUE(buyskill(s, GuildSkill::Smite));
+  EXPECT_EQ(s.smitelevel, 3);
+  EXPECT_EQ(s.skillpoints, 0);
+  EXPECT_FALSE(buyskill(s, GuildSkill::Smite));
+  EXPECT_EQ(s.smitelevel, 3);
+  EXPECT_EQ(s.skillpoints, 0);
+
+  const GuildSkill all[] = {GuildSkill::Pound,     GuildSkill::Stun,  GuildSkill::Berserk,
+                            GuildSkill::DoubleHit, GuildSkill::Smite, GuildSkill::Bandage};
+  s.skillpoints = 6;
+  for (GuildSkill k : all) buyskill(s, k);
+  EXPECT_EQ(s.poundlevel, 1);
+  EXPECT_EQ(s.stunlevel, 1);
+  EXPECT_EQ(s.berserklevel, 1);
+  EXPECT_EQ(s.doublehitlevel, 1);
+  EXPECT_EQ(s.smitelevel, 4);
+  EXPECT_EQ(s.bandagelevel, 1);
+  EXPECT_EQ(s.skillpoints, 0);
+}
+
+}  // namespace
+}  // namespace ef
