@@ -1,0 +1,205 @@
+// emberfall-sim: plays many games with the game's own rules, headless, and reports
+// how the game plays. See --help.
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sim/play.h"
+#include "sim/report.h"
+#include "sim/strategy.h"
+
+namespace ef::sim {
+namespace {
+
+const char* const kUsage =
+    "usage: emberfall-sim [options]\n"
+    "  --games N         games for each difficulty and strategy (default 1000)\n"
+    "  --strategy NAME   a strategy to play, repeatable (default: every one)\n"
+    "  --difficulty D    easy, normal or hard, repeatable (default: all three)\n"
+    "  --seed S          the seed of the run; the same seed gives the same figures (default 1)\n"
+    "  --threads N       games in parallel (default: every core)\n"
+    "  --max-steps N     a game not ended after N steps is unfinished (default 1000000)\n"
+    "  --json            the figures as JSON instead of a table\n"
+    "  --plot FILE.svg   also draw the figures as a picture\n"
+    "  --trace N         replay game N of the first difficulty and strategy step by step\n"
+    "  --list            list the strategies\n";
+
+struct Options {
+  long games = 1000;
+  std::vector<std::string> strategies;
+  std::vector<int> difficulties;
+  unsigned long long seed = 1;
+  int threads = 0;
+  long maxsteps = 1000000;
+  bool json = false;
+  std::string plot;
+  long trace = -1;
+};
+
+int difficultyfrom(const std::string& name) {
+  if (name == "easy" || name == "1") return 1;
+  if (name == "normal" || name == "2") return 2;
+  if (name == "hard" || name == "3") return 3;
+  return 0;
+}
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool more = i + 1 < argc;
+    if (arg == "--games" && more) {
+      o.games = std::strtol(argv[++i], nullptr, 10);
+    } else if (arg == "--strategy" && more) {
+      o.strategies.emplace_back(argv[++i]);
+    } else if (arg == "--difficulty" && more) {
+      const int d = difficultyfrom(argv[++i]);
+      if (!d) return false;
+      o.difficulties.push_back(d);
+    } else if (arg == "--seed" && more) {
+      o.seed = std::strtoull(argv[++i], nullptr, 10);
+    } else if (arg == "--threads" && more) {
+      o.threads = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
+    } else if (arg == "--max-steps" && more) {
+      o.maxsteps = std::strtol(argv[++i], nullptr, 10);
+    } else if (arg == "--json") {
+      o.json = true;
+    } else if (arg == "--plot" && more) {
+      o.plot = argv[++i];
+    } else if (arg == "--trace" && more) {
+      o.trace = std::strtol(argv[++i], nullptr, 10);
+    } else {
+      return false;
+    }
+  }
+  if (o.difficulties.empty()) o.difficulties = {1, 2, 3};
+  if (o.strategies.empty()) {
+    for (const Strategy* s : allstrategies()) o.strategies.push_back(s->name());
+  }
+  if (o.threads <= 0) o.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return o.games > 0 && o.maxsteps > 0;
+}
+
+int run(const Options& o) {
+  std::vector<const Strategy*> strategies;
+  for (const std::string& name : o.strategies) {
+    const Strategy* s = findstrategy(name);
+    if (!s) {
+      std::cerr << "emberfall-sim: no strategy called \"" << name << "\" (try --list)\n";
+      return 2;
+    }
+    strategies.push_back(s);
+  }
+
+  if (o.trace >= 0) {
+    const int d = o.difficulties.front();
+    const GameResult r =
+        playgame(*strategies.front(), d, gameseed(o.seed, d, 0, o.trace), o.maxsteps, &std::cout);
+    std::cout << "result: "
+              << (r.ending == Ending::Won    ? "won"
+                  : r.ending == Ending::Died ? "died"
+                                             : "unfinished")
+              << " after " << r.steps << " steps and " << r.battles << " battles\n";
+    return 0;
+  }
+
+  struct Job {
+    const Strategy* strategy;
+    int strategyindex;
+    int difficulty;
+  };
+  std::vector<Job> jobs;
+  for (int d : o.difficulties) {
+    for (std::size_t i = 0; i < strategies.size(); ++i)
+      jobs.push_back({strategies[i], static_cast<int>(i), d});
+  }
+  const long total = o.games * static_cast<long>(jobs.size());
+  std::vector<std::vector<GameResult>> results(jobs.size(),
+                                               std::vector<GameResult>(static_cast<std::size_t>(o.games)));
+  std::atomic<long> next{0};
+  std::atomic<long> done{0};
+  const auto start = std::chrono::steady_clock::now();
+  // Each game has its own random source and state; the workers share only the
+  // counter of the next game and write each result into its own place.
+  auto worker = [&] {
+    for (long k; (k = next.fetch_add(1)) < total;) {
+      const Job& job = jobs[static_cast<std::size_t>(k / o.games)];
+      const long game = k % o.games;
+      results[static_cast<std::size_t>(k / o.games)][static_cast<std::size_t>(game)] =
+          playgame(*job.strategy, job.difficulty, gameseed(o.seed, job.difficulty, job.strategyindex, game),
+                   o.maxsteps, nullptr);
+      done.fetch_add(1);
+    }
+  };
+  std::vector<std::thread> pool;
+  for (int t = 0; t < o.threads; ++t) pool.emplace_back(worker);
+  const bool tty = isatty(STDERR_FILENO) != 0;
+  bool progressed = false;
+  while (done.load() < total) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (elapsed > 1.0) {
+      std::fprintf(stderr, "%s%ld of %ld games, %.0f games/s%s", tty ? "\r" : "", done.load(), total,
+                   static_cast<double>(done.load()) / elapsed, tty ? "" : "\n");
+      progressed = true;
+    }
+  }
+  for (std::thread& t : pool) t.join();
+  if (progressed && tty) std::fprintf(stderr, "\n");
+
+  RunInfo info;
+  info.seed = o.seed;
+  info.gamesper = o.games;
+  info.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  info.threads = o.threads;
+  std::vector<Summary> summaries;
+  for (std::size_t j = 0; j < jobs.size(); ++j) {
+    summaries.push_back(summarise(jobs[j].strategy->name(), jobs[j].difficulty, results[j]));
+  }
+  if (o.json) {
+    printjson(std::cout, info, summaries);
+  } else {
+    printtable(std::cout, info, summaries);
+  }
+  if (!o.plot.empty()) {
+    std::ofstream svg(o.plot);
+    printsvg(svg, info, summaries);
+    if (!svg) {
+      std::cerr << "emberfall-sim: cannot write " << o.plot << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace ef::sim
+
+int main(int argc, char** argv) {
+  ef::sim::Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << ef::sim::kUsage;
+      return 0;
+    }
+    if (arg == "--list") {
+      for (const ef::sim::Strategy* s : ef::sim::allstrategies())
+        std::cout << s->name() << "  " << s->about() << "\n";
+      return 0;
+    }
+  }
+  if (!ef::sim::parse(argc, argv, o)) {
+    std::cerr << ef::sim::kUsage;
+    return 2;
+  }
+  return ef::sim::run(o);
+}

@@ -1,0 +1,252 @@
+#include "sim/report.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iomanip>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace ef::sim {
+
+namespace {
+
+std::string fixed(double v, int decimals) {
+  std::ostringstream s;
+  s << std::fixed << std::setprecision(decimals) << v;
+  return s.str();
+}
+
+std::string percent(double share) { return fixed(share * 100.0, 1) + "%"; }
+
+std::string quart(const Quartiles& q) {
+  return fixed(q.median, 0) + " [" + fixed(q.q1, 0) + "-" + fixed(q.q3, 0) + "]";
+}
+
+template <class K>
+std::string counts(const std::map<K, long>& m) {
+  std::ostringstream s;
+  bool first = true;
+  for (const auto& [k, n] : m) {
+    s << (first ? "" : ", ") << k << ": " << n;
+    first = false;
+  }
+  return first ? std::string("-") : s.str();
+}
+
+std::string jsonstring(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+template <class K>
+std::string jsonmap(const std::map<K, long>& m) {
+  std::ostringstream s;
+  s << "{";
+  bool first = true;
+  for (const auto& [k, n] : m) {
+    std::ostringstream key;
+    key << k;
+    s << (first ? "" : ", ") << jsonstring(key.str()) << ": " << n;
+    first = false;
+  }
+  return s.str() + "}";
+}
+
+std::string jsonquart(const Quartiles& q) {
+  return "{\"q1\": " + fixed(q.q1, 1) + ", \"median\": " + fixed(q.median, 1) +
+         ", \"q3\": " + fixed(q.q3, 1) + "}";
+}
+
+std::string xml(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+const char* const kColours[] = {"#2b6cb0", "#c05621", "#2f855a", "#6b46c1", "#b7791f"};
+
+}  // namespace
+
+void printtable(std::ostream& out, const RunInfo& run, const std::vector<Summary>& summaries) {
+  out << "Emberfall simulator: " << run.gamesper << " games for each difficulty and strategy, seed "
+      << run.seed << ", " << fixed(run.seconds, 2) << " s on " << run.threads << " threads\n\n";
+  for (const Summary& s : summaries) {
+    out << s.strategy << ", " << difficultyname(s.difficulty) << "\n";
+    out << "  won " << s.won << " of " << s.games << " (" << percent(s.winrate()) << "), died " << s.died
+        << ", unfinished " << s.unfinished << "\n";
+    out << "  steps to victory   " << quart(s.stepstowin) << "\n";
+    out << "  battles to victory " << quart(s.battlestowin) << "\n";
+    out << "  deaths by place    " << counts(s.deathsbyplace) << "\n";
+    out << "  deaths by monster  " << counts(s.deathsbymonster) << "\n";
+    out << "  hero level at end  " << counts(s.herolevels) << "\n";
+    out << "  deepest mines      " << counts(s.deepest) << "\n";
+    out << "  gold per game      blacksmith " << fixed(s.goldspentpergame[0], 1) << ", healer "
+        << fixed(s.goldspentpergame[1], 1) << "\n";
+    out << "  failed flights     " << s.failedflights << " of " << s.flights << " ("
+        << percent(s.failedflightshare()) << ")\n\n";
+  }
+}
+
+void printjson(std::ostream& out, const RunInfo& run, const std::vector<Summary>& summaries) {
+  out << "{\n  \"seed\": " << run.seed << ",\n  \"games_each\": " << run.gamesper
+      << ",\n  \"seconds\": " << fixed(run.seconds, 3) << ",\n  \"threads\": " << run.threads
+      << ",\n  \"results\": [";
+  bool first = true;
+  for (const Summary& s : summaries) {
+    out << (first ? "\n" : ",\n") << "    {\"strategy\": " << jsonstring(s.strategy)
+        << ", \"difficulty\": " << jsonstring(difficultyname(s.difficulty)) << ", \"games\": " << s.games
+        << ", \"won\": " << s.won << ", \"died\": " << s.died << ", \"unfinished\": " << s.unfinished
+        << ", \"win_rate\": " << fixed(s.winrate(), 4)
+        << ",\n     \"steps_to_victory\": " << jsonquart(s.stepstowin)
+        << ", \"battles_to_victory\": " << jsonquart(s.battlestowin)
+        << ",\n     \"deaths_by_place\": " << jsonmap(s.deathsbyplace)
+        << ", \"deaths_by_monster\": " << jsonmap(s.deathsbymonster)
+        << ",\n     \"hero_level\": " << jsonmap(s.herolevels)
+        << ", \"deepest_mines_level\": " << jsonmap(s.deepest)
+        << ",\n     \"gold_per_game\": {\"blacksmith\": " << fixed(s.goldspentpergame[0], 2)
+        << ", \"healer\": " << fixed(s.goldspentpergame[1], 2) << "}, \"flights\": " << s.flights
+        << ", \"failed_flights\": " << s.failedflights << "}";
+    first = false;
+  }
+  out << "\n  ]\n}\n";
+}
+
+void printsvg(std::ostream& out, const RunInfo& run, const std::vector<Summary>& summaries) {
+  std::vector<std::string> strategies;
+  std::set<std::string> monsters;
+  for (const Summary& s : summaries) {
+    if (std::find(strategies.begin(), strategies.end(), s.strategy) == strategies.end())
+      strategies.push_back(s.strategy);
+    for (const auto& [m, n] : s.deathsbymonster) monsters.insert(m);
+  }
+  const int width = 760;
+  const int panel = 230;
+  const int left = 70;
+  const int plotw = width - left - 30;
+  const int rows = static_cast<int>(monsters.size());
+  const int height = 60 + 2 * (panel + 40) + 50 + rows * 22 + 40;
+  out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
+      << "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\">\n<rect width=\"100%\" height=\"100%\" "
+         "fill=\"white\"/>\n";
+  out << "<text x=\"" << left
+      << "\" y=\"24\" font-size=\"15\" font-weight=\"bold\">How the game plays: " << run.gamesper
+      << " games each, seed " << run.seed << "</text>\n";
+  // The legend.
+  for (std::size_t i = 0; i < strategies.size(); ++i) {
+    const int x = left + static_cast<int>(i) * 140;
+    out << "<rect x=\"" << x << "\" y=\"34\" width=\"12\" height=\"12\" fill=\"" << kColours[i % 5]
+        << "\"/><text x=\"" << x + 18 << "\" y=\"45\">" << xml(strategies[i]) << "</text>\n";
+  }
+  const auto find = [&](const std::string& strategy, int difficulty) -> const Summary* {
+    for (const Summary& s : summaries) {
+      if (s.strategy == strategy && s.difficulty == difficulty) return &s;
+    }
+    return nullptr;
+  };
+  // Two grouped bar charts by difficulty: the win rate, and the median steps to
+  // victory with its quartiles.
+  double maxsteps = 1;
+  for (const Summary& s : summaries) maxsteps = std::max(maxsteps, s.stepstowin.q3);
+  for (int chart = 0; chart < 2; ++chart) {
+    const int top = 70 + chart * (panel + 40);
+    const int bottom = top + panel;
+    out << "<text x=\"" << left << "\" y=\"" << top - 6 << "\" font-weight=\"bold\">"
+        << (chart == 0 ? "Win rate by difficulty" : "Steps to victory by difficulty (median, quartiles)")
+        << "</text>\n";
+    out << "<line x1=\"" << left << "\" y1=\"" << bottom << "\" x2=\"" << left + plotw << "\" y2=\"" << bottom
+        << "\" stroke=\"black\"/><line x1=\"" << left << "\" y1=\"" << top << "\" x2=\"" << left << "\" y2=\""
+        << bottom << "\" stroke=\"black\"/>\n";
+    const double top_value = chart == 0 ? 1.0 : maxsteps;
+    for (int tick = 0; tick <= 4; ++tick) {
+      const double v = top_value * tick / 4;
+      const int y = bottom - static_cast<int>(panel * tick / 4.0);
+      out << "<line x1=\"" << left - 4 << "\" y1=\"" << y << "\" x2=\"" << left << "\" y2=\"" << y
+          << "\" stroke=\"black\"/><text x=\"" << left - 8 << "\" y=\"" << y + 4 << "\" text-anchor=\"end\">"
+          << (chart == 0 ? fixed(v * 100, 0) + "%" : fixed(v, 0)) << "</text>\n";
+    }
+    const int groupw = plotw / 3;
+    const int barw = std::max(8, (groupw - 40) / std::max<int>(1, static_cast<int>(strategies.size())));
+    for (int d = 1; d <= 3; ++d) {
+      const int gx = left + (d - 1) * groupw + 20;
+      out << "<text x=\"" << gx + (groupw - 40) / 2 << "\" y=\"" << bottom + 16
+          << "\" text-anchor=\"middle\">" << difficultyname(d) << "</text>\n";
+      for (std::size_t i = 0; i < strategies.size(); ++i) {
+        const Summary* s = find(strategies[i], d);
+        if (!s) continue;
+        const double v = chart == 0 ? s->winrate() : s->stepstowin.median;
+        const int h = static_cast<int>(panel * v / top_value);
+        const int x = gx + static_cast<int>(i) * barw;
+        out << "<rect x=\"" << x << "\" y=\"" << bottom - h << "\" width=\"" << barw - 2 << "\" height=\""
+            << h << "\" fill=\"" << kColours[i % 5] << "\"/>\n";
+        if (chart == 1 && s->won > 0) {
+          const int y1 = bottom - static_cast<int>(panel * s->stepstowin.q1 / top_value);
+          const int y3 = bottom - static_cast<int>(panel * s->stepstowin.q3 / top_value);
+          const int cx = x + (barw - 2) / 2;
+          out << "<line x1=\"" << cx << "\" y1=\"" << y1 << "\" x2=\"" << cx << "\" y2=\"" << y3
+              << "\" stroke=\"black\"/>\n";
+        }
+      }
+    }
+  }
+  // Deaths by monster, over every difficulty, one bar per strategy.
+  const int top = 70 + 2 * (panel + 40) + 10;
+  out << "<text x=\"" << left << "\" y=\"" << top
+      << "\" font-weight=\"bold\">Deaths by monster (all difficulties)</text>\n";
+  long maxdeaths = 1;
+  std::map<std::pair<std::string, std::string>, long> deaths;
+  for (const Summary& s : summaries) {
+    for (const auto& [m, n] : s.deathsbymonster)
+      maxdeaths = std::max(maxdeaths, deaths[{s.strategy, m}] += n);
+  }
+  int row = 0;
+  const int labelw = 110;
+  for (const std::string& m : monsters) {
+    const int y = top + 14 + row * 22;
+    out << "<text x=\"" << left + labelw - 6 << "\" y=\"" << y + 13 << "\" text-anchor=\"end\">" << xml(m)
+        << "</text>\n";
+    const int barh = 18 / std::max<int>(1, static_cast<int>(strategies.size()));
+    for (std::size_t i = 0; i < strategies.size(); ++i) {
+      const long n = deaths[{strategies[i], m}];
+      const int w =
+          static_cast<int>((plotw - labelw) * static_cast<double>(n) / static_cast<double>(maxdeaths));
+      out << "<rect x=\"" << left + labelw << "\" y=\"" << y + static_cast<int>(i) * barh << "\" width=\""
+          << w << "\" height=\"" << barh - 1 << "\" fill=\"" << kColours[i % 5] << "\"><title>"
+          << xml(strategies[i]) << ": " << n << "</title></rect>\n";
+    }
+    ++row;
+  }
+  out << "</svg>\n";
+}
+
+}  // namespace ef::sim

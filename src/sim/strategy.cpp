@@ -1,0 +1,420 @@
+#include "sim/strategy.h"
+
+#include <array>
+#include <deque>
+#include <random>
+
+#include "core/catalog.h"
+#include "core/itemnames.h"
+#include "town/guild.h"
+#include "town/trade.h"
+#include "world/map.h"
+
+namespace ef::sim {
+
+namespace {
+
+// ---------------------------------------------------------------------------------
+// Finding the way: the maps as grids, read once through the game's own tileat, and
+// the first step of a shortest way to a cell of a given code.
+
+struct Grid {
+  int width = 0;
+  int height = 0;
+  std::vector<int16> cells;
+  int16 at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return kWall;
+    return cells[static_cast<std::size_t>(y * width + x)];
+  }
+};
+
+Grid readgrid(const std::string& location, int16 level) {
+  GameState s;
+  initgame(s);
+  s.location = location;
+  s.cavelevel = level;
+  s.heropos = {0, 0};
+  Grid g;
+  // The widest and the longest a map of the game is, and a margin.
+  g.width = 40;
+  g.height = 16;
+  g.cells.resize(static_cast<std::size_t>(g.width * g.height));
+  for (int y = 0; y < g.height; ++y) {
+    for (int x = 0; x < g.width; ++x) {
+      g.cells[static_cast<std::size_t>(y * g.width + x)] =
+          tileat(s, static_cast<int16>(x), static_cast<int16>(y));
+    }
+  }
+  return g;
+}
+
+const Grid& gridof(const GameState& s) {
+  static const std::array<Grid, 5> grids = {readgrid("fields", 0), readgrid("caves", 1), readgrid("caves", 2),
+                                            readgrid("caves", 3), readgrid("caves", 4)};
+  const bool caves = s.location == "caves" && s.cavelevel >= 1 && s.cavelevel <= 4;
+  return grids[static_cast<std::size_t>(caves ? s.cavelevel : 0)];
+}
+
+constexpr std::array<std::array<int, 2>, 4> kSteps = {{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
+
+// The first step toward the nearest cell holding `target`, avoiding the cells in
+// `avoid` where another way exists; nothing when no way leads there.
+std::optional<Direction> wayto(const GameState& s, int16 target, int16 avoid = -1) {
+  const Grid& g = gridof(s);
+  for (const bool strict : {true, false}) {
+    std::vector<int> first(g.cells.size(), -1);
+    std::vector<bool> seen(g.cells.size(), false);
+    std::deque<std::pair<int, int>> queue;
+    const int hx = s.heropos[0];
+    const int hy = s.heropos[1];
+    if (g.at(hx, hy) == kWall && (hx < 0 || hy < 0 || hx >= g.width || hy >= g.height)) return std::nullopt;
+    seen[static_cast<std::size_t>(hy * g.width + hx)] = true;
+    queue.emplace_back(hx, hy);
+    while (!queue.empty()) {
+      const auto [x, y] = queue.front();
+      queue.pop_front();
+      const int here = y * g.width + x;
+      if (g.at(x, y) == target && (x != hx || y != hy))
+        return static_cast<Direction>(first[static_cast<std::size_t>(here)]);
+      for (int d = 0; d < 4; ++d) {
+        const int nx = x + kSteps[static_cast<std::size_t>(d)][0];
+        const int ny = y + kSteps[static_cast<std::size_t>(d)][1];
+        const int16 code = g.at(nx, ny);
+        if (code == kWall) continue;
+        if (strict && code == avoid && code != target) continue;
+        const int next = ny * g.width + nx;
+        if (seen[static_cast<std::size_t>(next)]) continue;
+        seen[static_cast<std::size_t>(next)] = true;
+        first[static_cast<std::size_t>(next)] =
+            (x == hx && y == hy) ? d : first[static_cast<std::size_t>(here)];
+        queue.emplace_back(nx, ny);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+int16 underhero(const GameState& s) { return gridof(s).at(s.heropos[0], s.heropos[1]); }
+bool infield(const GameState& s) { return s.location == "fields"; }
+
+Action move(Direction d) {
+  Action a;
+  a.kind = Action::Kind::Move;
+  a.direction = d;
+  return a;
+}
+
+Action act(Action::Kind kind, std::string item = {}) {
+  Action a;
+  a.kind = kind;
+  a.item = std::move(item);
+  return a;
+}
+
+// A step onto open ground next to the hero, at random: walking about for fights
+// or to regenerate.
+Action wander(const GameState& s, std::mt19937& rng) {
+  const Grid& g = gridof(s);
+  std::vector<Direction> open;
+  for (int d = 0; d < 4; ++d) {
+    const int16 code = g.at(s.heropos[0] + kSteps[static_cast<std::size_t>(d)][0],
+                            s.heropos[1] + kSteps[static_cast<std::size_t>(d)][1]);
+    if (code == kOpen) open.push_back(static_cast<Direction>(d));
+  }
+  if (open.empty()) return move(static_cast<Direction>(rng() % 4));
+  return move(open[rng() % open.size()]);
+}
+
+// The way back to the town from wherever the hero is: up the mines, out, to the gate.
+Action towardtown(const GameState& s) {
+  if (infield(s)) {
+    if (underhero(s) == kWayUp) return act(Action::Kind::EnterTown);
+    if (const auto d = wayto(s, kWayUp, kHazard)) return move(*d);
+  } else {
+    if (underhero(s) == kWayUp) return act(Action::Kind::ExitCaves);
+    if (const auto d = wayto(s, kWayUp)) return move(*d);
+  }
+  return move(Direction::North);
+}
+
+// One level deeper: the Key, the mines door, the stairs.
+Action deeper(const GameState& s) {
+  if (underhero(s) == kWayDown) return act(Action::Kind::Caves);
+  if (const auto d = wayto(s, kWayDown, infield(s) ? kHazard : -1)) return move(*d);
+  return move(Direction::North);
+}
+
+Action shallower(const GameState& s) { return towardtown(s); }
+
+bool haskey(const GameState& s) {
+  for (const std::string& item : s.backpack) {
+    if (samename(item, "Key")) return true;
+  }
+  return false;
+}
+
+std::optional<std::string> findpotion(const GameState& s, std::string_view type) {
+  std::optional<std::string> best;
+  int16 power = 0;
+  for (const std::string& item : s.backpack) {
+    const int16 i = itemindex(s, item);
+    if (i >= 0 && itemtype(s, i) == type && itempower(s, i) > power) {
+      best = item;
+      power = itempower(s, i);
+    }
+  }
+  return best;
+}
+
+const std::string* wornin(const GameState& s, const std::string& type) {
+  if (type == "weapon") return &s.weapon;
+  if (type == "hat") return &s.hat;
+  if (type == "arms") return &s.arms;
+  if (type == "legs") return &s.legs;
+  if (type == "armor") return &s.armor;
+  if (type == "shield") return &s.shield;
+  return nullptr;
+}
+
+// The best piece the purse allows beyond `reserve`, by the bonus it adds over what
+// is worn; ties go to the cheaper piece.
+std::optional<std::string> bestupgrade(const GameState& s, int16 reserve, bool weaponsonly) {
+  std::optional<std::string> best;
+  int gain = 0;
+  int16 cost = 0;
+  for (const std::string& name : blacksmithwares(s)) {
+    const int16 i = itemindex(s, name);
+    const std::string type = itemtype(s, i);
+    if (weaponsonly && type != "weapon") continue;
+    const std::string* worn = wornin(s, type);
+    if (!worn) continue;
+    const int g = itempower(s, i) - itempower(s, itemindex(s, *worn));
+    if (g <= 0 || itemcost(s, i) > s.gold - reserve) continue;
+    if (g > gain || (g == gain && itemcost(s, i) < cost)) {
+      best = name;
+      gain = g;
+      cost = itemcost(s, i);
+    }
+  }
+  return best;
+}
+
+// Buying a piece is three visits: buy it, wear it from the backpack, sell what it
+// replaced. The player keeps the rest of the plan between actions.
+class Shopper {
+ public:
+  bool busy() const { return !plan_.empty(); }
+  Action nextplanned() {
+    Action a = plan_.front();
+    plan_.pop_front();
+    return a;
+  }
+  void buyandwear(const GameState& s, const std::string& name) {
+    const std::string* worn = wornin(s, itemtype(s, itemindex(s, name)));
+    plan_.push_back(act(Action::Kind::Buy, name));
+    plan_.push_back(act(Action::Kind::Wear, name));
+    if (worn && !worn->empty()) plan_.push_back(act(Action::Kind::Sell, *worn));
+  }
+
+ private:
+  std::deque<Action> plan_;
+};
+
+int potions(const GameState& s) {
+  int n = 0;
+  for (const std::string& item : s.backpack) {
+    const int16 i = itemindex(s, item);
+    if (i >= 0 && itemtype(s, i) == "heal") ++n;
+  }
+  return n;
+}
+
+bool hasfreeslot(const GameState& s) {
+  for (const std::string& item : s.backpack) {
+    if (item.empty()) return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------------
+// Cautious: the best gear the purse allows, a full heal before every outing, two
+// potions, back to town below half health, and one level deeper only once the last
+// level has been easy.
+
+class Cautious : public Player {
+ public:
+  Action next(const HeadlessGame& game) override {
+    const GameState& s = game.state;
+    switch (game.place) {
+      case Place::Town:
+        return intown(s);
+      case Place::Battle:
+        return inbattle(game);
+      case Place::Lair:
+        return act(ready(s) ? Action::Kind::EnterLair : Action::Kind::AvoidLair);
+      default:
+        return onmap(s);
+    }
+  }
+
+ private:
+  bool ready(const GameState& s) const { return s.level >= 12 && s.hp * 10 >= s.maxhp * 9; }
+
+  Action intown(const GameState& s) {
+    if (shopper_.busy()) return shopper_.nextplanned();
+    if (s.hp < s.maxhp && s.gold >= s.healprice && !healed_) {
+      healed_ = true;
+      return act(Action::Kind::Heal);
+    }
+    if (s.skillpoints > 0) {
+      const auto offer = guildoffer(s);
+      for (const GuildSkill k : {GuildSkill::Bandage, GuildSkill::DoubleHit, GuildSkill::Pound}) {
+        if (offer[static_cast<std::size_t>(k)]) {
+          Action a = act(Action::Kind::Train);
+          a.guildskill = k;
+          return a;
+        }
+      }
+    }
+    if (hasfreeslot(s)) {
+      if (const auto piece = bestupgrade(s, 0, false)) {
+        shopper_.buyandwear(s, *piece);
+        return shopper_.nextplanned();
+      }
+      if (potions(s) < 2 && s.gold >= 20) return act(Action::Kind::Buy, "Healing potion");
+    }
+    healed_ = false;
+    levelfights_ = 0;
+    return act(Action::Kind::LeaveTown);
+  }
+
+  Action inbattle(const HeadlessGame& game) {
+    const GameState& s = game.state;
+    if (game.fightwon) {
+      // A fight that cost little counts toward going deeper.
+      if (s.hp * 10 >= s.maxhp * 7)
+        ++levelfights_;
+      else
+        levelfights_ = 0;
+      return act(Action::Kind::Run);
+    }
+    if (s.hp * 5 < s.maxhp * 2) {
+      if (const auto potion = findpotion(s, "heal")) return act(Action::Kind::UseItem, *potion);
+      if (s.bandagelevel > 0 && s.ep >= 4 && !s.skipattack) {
+        Action a = act(Action::Kind::Skill);
+        a.skill = ef::Skill::Bandage;
+        return a;
+      }
+      if (game.monster != "Dragon") return act(Action::Kind::Run);
+    }
+    if (s.doublehitlevel > 0 && s.ep >= 3 && !s.doublehit && !s.skipattack) {
+      Action a = act(Action::Kind::Skill);
+      a.skill = ef::Skill::DoubleHit;
+      return a;
+    }
+    return act(Action::Kind::Attack);
+  }
+
+  Action onmap(const GameState& s) {
+    const bool hurt = s.hp * 5 < s.maxhp * 3;
+    const bool shopping = bestupgrade(s, 0, false).has_value() || (potions(s) < 2 && s.gold >= 40);
+    if ((hurt && s.gold >= s.healprice) || (shopping && hasfreeslot(s))) return towardtown(s);
+    if (hurt) return wander(s, rng_);  // too poor to heal: walk and regenerate
+    if (!haskey(s)) {
+      if (const auto d = wayto(s, kQuest, kHazard)) return move(*d);
+    }
+    const int level = s.location == "caves" ? s.cavelevel : 0;
+    const int wanted = std::min(4, s.level / 3);
+    if (level == 4 && ready(s)) {
+      if (const auto d = wayto(s, kQuest)) return move(*d);
+    }
+    if (level < wanted && levelfights_ >= 3 && (level > 0 || haskey(s))) {
+      Action a = deeper(s);
+      if (a.kind == Action::Kind::Caves) levelfights_ = 0;
+      return a;
+    }
+    if (level > wanted) return shallower(s);
+    return wander(s, rng_);
+  }
+
+  Shopper shopper_;
+  bool healed_ = false;
+  int levelfights_ = 0;
+  std::mt19937 rng_{7};
+};
+
+// ---------------------------------------------------------------------------------
+// Reckless: the best weapon only, no potions, a heal only when nearly dead, and
+// straight down to the dragon.
+
+class Reckless : public Player {
+ public:
+  Action next(const HeadlessGame& game) override {
+    const GameState& s = game.state;
+    switch (game.place) {
+      case Place::Town:
+        if (shopper_.busy()) return shopper_.nextplanned();
+        if (s.hp * 4 < s.maxhp && s.gold >= s.healprice && !healed_) {
+          healed_ = true;
+          return act(Action::Kind::Heal);
+        }
+        if (const auto weapon = bestupgrade(s, 0, true); weapon && hasfreeslot(s)) {
+          shopper_.buyandwear(s, *weapon);
+          return shopper_.nextplanned();
+        }
+        healed_ = false;
+        return act(Action::Kind::LeaveTown);
+      case Place::Battle:
+        return act(game.fightwon ? Action::Kind::Run : Action::Kind::Attack);
+      case Place::Lair:
+        return act(Action::Kind::EnterLair);
+      default:
+        break;
+    }
+    if (s.hp * 4 < s.maxhp && s.gold >= s.healprice) return towardtown(s);
+    if (!haskey(s)) {
+      if (const auto d = wayto(s, kQuest)) return move(*d);
+    }
+    if (s.location == "caves" && s.cavelevel == 4) {
+      if (const auto d = wayto(s, kQuest)) return move(*d);
+    }
+    return deeper(s);
+  }
+
+ private:
+  Shopper shopper_;
+  bool healed_ = false;
+};
+
+template <class P>
+class Named : public Strategy {
+ public:
+  Named(const char* name, const char* about) : name_(name), about_(about) {}
+  const char* name() const override { return name_; }
+  const char* about() const override { return about_; }
+  std::unique_ptr<Player> start() const override { return std::make_unique<P>(); }
+
+ private:
+  const char* name_;
+  const char* about_;
+};
+
+}  // namespace
+
+const std::vector<const Strategy*>& allstrategies() {
+  static const Named<Cautious> cautious(
+      "cautious", "best affordable gear, heals below half health, deeper once a level is easy");
+  static const Named<Reckless> reckless("reckless",
+                                        "best weapon only, straight for the key, the mines and the dragon");
+  static const std::vector<const Strategy*> all = {&cautious, &reckless};
+  return all;
+}
+
+const Strategy* findstrategy(const std::string& name) {
+  for (const Strategy* s : allstrategies()) {
+    if (name == s->name()) return s;
+  }
+  return nullptr;
+}
+
+}  // namespace ef::sim
