@@ -86,6 +86,7 @@ void asknewgame(Game& game, QWidget& leaving) {
   if (!game.dialogs.askYesNo(texts::kNewGameQuestion, texts::kAreYouSure)) return;
   leaving.hide();
   game.hide<frmStatus>();
+  game.hide<frmInventory>();  // the last hero's backpack is not the new one's
   game.screen<frmCreation>().form_load();
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "character/frmInventory.h"
 #include "combat/FrmUse.h"
 #include "combat/encounter.h"
 #include "core/Game.h"
@@ -212,6 +213,7 @@ void startbattle(Game& game) {
 }
 
 void wingame(Game& game) {
+  game.hide<frmInventory>();  // the game is over: nothing is left to wear or drink
   game.hide<FrmBattle>();
   game.hide<frmMain>();
   game.hide<frmStatus>();

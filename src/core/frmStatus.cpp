@@ -157,6 +157,8 @@ void refreshstatus(Game& game) {
     game.hide<frmMain>();
     game.hide<FrmBattle>();
     game.hide<frmStatus>();
+    // The backpack goes with the panel: a dead hero drinks no potion.
+    game.hide<frmInventory>();
     game.screen<frmDeath>().showdeath();
     s.location = "frmDeath";
   }

@@ -173,13 +173,14 @@ TEST_F(BattleScreen, DeathInBattleReachesTheDeathScreen) {
 
 TEST_F(BattleScreen, KillingTheDragonWinsTheGame) {
   game.screen<frmTown>().show();
+  game.screen<frmInventory>().show();
   auto& b = fight(1);
   b.LblMonsterName->setText(QStringLiteral("Dragon"));
   strikes(3, 3, 1, 1);
   QTest::mouseClick(b.CmdAttack, Qt::LeftButton);
   EXPECT_EQ(movelist(b).last(), "   and 3 pieces of gold");
   for (QWidget* w : std::initializer_list<QWidget*>{&b, &game.screen<frmMain>(), &game.screen<frmStatus>(),
-                                                    &game.screen<frmTown>()}) {
+                                                    &game.screen<frmTown>(), &game.screen<frmInventory>()}) {
     EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
   }
   auto& story = game.screen<frmStory>();

@@ -67,6 +67,7 @@ TEST_F(StatusPanel, LevelsUpOnceAndRedrawsTheNewNumbers) {
 TEST_F(StatusPanel, DeathHandsOverToTheDeathScreen) {
   refreshstatus(game);
   panel().show();
+  game.screen<frmInventory>().show();
   const QString before = panel().Label6->text();
   s.hp = 0;
   refreshstatus(game);
@@ -80,6 +81,14 @@ TEST_F(StatusPanel, DeathHandsOverToTheDeathScreen) {
   EXPECT_FALSE(death->Picture1->isHidden());
   EXPECT_EQ(s.location, "frmDeath");
   EXPECT_EQ(s.healprice, 7);
+  // The backpack closes with the panel, so nothing in it can raise the dead.
+  EXPECT_FALSE(game.screen<frmInventory>().isVisible());
+
+  // Nor does it stay open over the next hero's creation.
+  game.screen<frmInventory>().show();
+  dialogs.answer(Answer::Yes);
+  death->mnuNew->trigger();
+  EXPECT_FALSE(game.screen<frmInventory>().isVisible());
 }
 
 TEST_F(StatusPanel, TheBackpackOpensByMouseKeyboardAndShortcut) {

@@ -67,6 +67,9 @@ std::string checkInvariants(Game& game, bool damagedFile) {
     inPlay = inPlay || shown.contains(QLatin1String(play));
   }
   const bool panel = shown.contains(QStringLiteral("frmStatus"));
+  if (!inPlay && shown.contains(QStringLiteral("frmInventory"))) {
+    return "the backpack is open with no hero in play (shown: " + shown.join(", ").toStdString() + ")";
+  }
   if (panel != inPlay) {
     return std::string(panel ? "the status panel is shown with no hero in play"
                              : "a hero is in play without the status panel") +
