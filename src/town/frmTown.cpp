@@ -5,6 +5,7 @@
 
 #include "character/frmCreation.h"
 #include "core/Game.h"
+#include "save/loadsave.h"
 #include "story/frmAbout.h"
 #include "story/frmStory.h"
 #include "story/texts.h"
@@ -42,9 +43,6 @@ frmTown::frmTown(Game& g)
   mnuSave = item(mnuFile, "Save", "mnuSave");
   mnuExit = item(mnuFile, "Exit", "mnuExit");
   mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-  // Saved games are not written or read yet: both items wait for them.
-  mnuOpen->setEnabled(false);
-  mnuSave->setEnabled(false);
 
   mnudiff = menubar->addMenu(QStringLiteral("&Difficulty"));
   mnudiff->setObjectName(QStringLiteral("mnudiff"));
@@ -80,6 +78,8 @@ frmTown::frmTown(Game& g)
   fixSize();
 
   connect(mnuNew, &QAction::triggered, this, [this] { asknewgame(game, *this); });
+  connect(mnuOpen, &QAction::triggered, this, [this] { loadgame(game); });
+  connect(mnuSave, &QAction::triggered, this, [this] { savegame(game); });
   connect(mnuExit, &QAction::triggered, this, [this] { exitgame(); });
   connect(mnueasyset, &QAction::triggered, this, [this] { setdifficulty(1); });
   connect(mnunormset, &QAction::triggered, this, [this] { setdifficulty(2); });
