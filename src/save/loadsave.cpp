@@ -74,9 +74,7 @@ std::optional<QString> writefile(const QString& path, std::string_view bytes) {
   if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeall(file, bytes) && file.commit()) {
     return std::nullopt;
   }
-  const QString reason = file.errorString();
-  file.cancelWriting();  // the temporary file goes with `file`
-  return reason;
+  return file.errorString();  // the temporary file goes with `file`
 }
 
 }  // namespace

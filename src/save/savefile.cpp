@@ -13,7 +13,6 @@ namespace ef {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kTrueText = "#TRUE#";
 constexpr std::string_view kFalseText = "#FALSE#";
 
@@ -104,41 +103,12 @@ class Lines {
   std::string_view rest_;
 };
 
-bool isdecimaldigit(char c) { return c >= '0' && c <= '9'; }
-
-std::size_t digits(std::string_view t, std::size_t i) {
-  while (i < t.size() && isdecimaldigit(t[i])) ++i;
-  return i;
-}
-
-// A decimal number as the file writes it: an optional minus sign, digits with an
-// optional full stop (a leading zero may be missing), an optional exponent. No
-// blanks, no plus sign in front, no "inf" or "nan".
-bool isdecimal(std::string_view t) {
-  std::size_t i = t.starts_with('-') ? 1 : 0;
-  const std::size_t intstart = i;
-  i = digits(t, i);
-  std::size_t mantissa = i - intstart;
-  if (i < t.size() && t[i] == '.') {
-    const std::size_t fracstart = ++i;
-    i = digits(t, i);
-    mantissa += i - fracstart;
-  }
-  if (mantissa == 0) return false;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    const std::size_t expstart = i;
-    i = digits(t, i);
-    if (i == expstart) return false;
-  }
-  return i == t.size();
-}
-
-// A finite number of type T, correctly rounded; one that does not fit T fails.
+// A finite decimal number of type T, correctly rounded, as the file writes it: an
+// optional minus sign, digits with an optional full stop (a leading zero may be
+// missing), an optional exponent. Blanks, a plus sign in front, "inf", "nan" and a
+// number that does not fit T fail.
 template <class T>
 std::optional<T> decimal(std::string_view t) {
-  if (!isdecimal(t)) return std::nullopt;
   T v{};
   const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
   if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
@@ -286,11 +256,10 @@ std::string writesave(const GameState& s) {
 }
 
 SaveFormat readsave(std::string_view bytes, GameState& s) {
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   Lines lines(bytes);
   Reader r(lines);
   std::string tag;
-  r.text(tag);
+  r.text(tag);  // a byte-order mark in front lies outside the quotation marks
   if (tag == kSaveTag) {
     currentformat(s, r);
     return SaveFormat::Current;

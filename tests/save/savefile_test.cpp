@@ -147,6 +147,8 @@ const ValueCase kValueCases[] = {
      [](GameState& e, const GameState& o) { e.skillpoints = o.skillpoints; }},
     {"float without its leading zero", line(13, "-.5e1"),
      [](GameState& e, const GameState&) { e.poundpractice = -5; }},
+    {"hexadecimal float", line(13, "0x1p3"),
+     [](GameState& e, const GameState& o) { e.poundpractice = o.poundpractice; }},
     {"float too large", line(14, "1e39"),
      [](GameState& e, const GameState& o) { e.stunpractice = o.stunpractice; }},
     {"infinite float", line(15, "inf"),
@@ -243,11 +245,17 @@ TEST(SaveFile, OlderFormatPointsRoundHalfToEvenThenDivideTowardZero) {
     int stun;   // over line 23 (1)
   };
   const Case cases[] = {
-      {"9", "2", "3", 2, 1, 3},      {"3.5", "0", "0", 1, 0, 0},
-      {"5.5", "0", "0", 1, 1, 0},    {"4.5", "0", "0", 1, 0, 0},
-      {".115e2", "0", "0", 3, 2, 0}, {"-9", "0", "0", -2, -1, 0},
-      {"x", "2", "0", 0, 0, 0},      {"9", "40000", "0", 2, 1, 0},
-      {"9", "2", "c", 2, 1, 0},      {"1e300", "0", "0", 32767 - 5, 32767 - 2, 0},
+      {"9", "2", "3", 2, 1, 3},
+      {"1", "10", "0", 2, 1, 0},
+      {"3.5", "0", "0", 1, 0, 0},
+      {"5.5", "0", "0", 1, 1, 0},
+      {"4.5", "0", "0", 1, 0, 0},
+      {".115e2", "0", "0", 3, 2, 0},
+      {"-9", "0", "0", -2, -1, 0},
+      {"x", "2", "0", 0, 0, 0},
+      {"9", "40000", "0", 2, 1, 0},
+      {"9", "2", "c", 2, 1, 0},
+      {"1e300", "0", "0", 32767 - 5, 32767 - 2, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("A ") + c.a + ", B " + c.b + ", C " + c.c);
