@@ -47,6 +47,9 @@ QString QtDialogs::qtFilter(const QString& filter) {
     const QString patterns = parts[i + 1].trimmed().replace(QLatin1Char(';'), QLatin1Char(' '));
     if (!description.contains(QLatin1Char('(')))
       description += QStringLiteral(" (") + patterns + QLatin1Char(')');
+    // "*.*" means every file where these filters come from; to Qt it means only names
+    // with a full stop, which would hide a game saved under a name typed without one.
+    description.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
     out << description;
   }
   return out.join(QStringLiteral(";;"));
