@@ -4,6 +4,7 @@
 
 #include "character/frmCreation.h"
 #include "core/Game.h"
+#include "save/loadsave.h"
 #include "story/frmAbout.h"
 
 namespace ef {
@@ -18,9 +19,8 @@ frmDeath::frmDeath(Game& g)
   mnuNew = nmuFile->addAction(QStringLiteral("New Game"), this, [this] { asknewgame(game, *this); });
   mnuNew->setObjectName(QStringLiteral("mnuNew"));
   mnuNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  mnuOpen = nmuFile->addAction(QStringLiteral("Open"));
+  mnuOpen = nmuFile->addAction(QStringLiteral("Open"), this, [this] { loadgame(game); });
   mnuOpen->setObjectName(QStringLiteral("mnuOpen"));
-  mnuOpen->setEnabled(false);  // waits for saved games
   mnuExit = nmuFile->addAction(QStringLiteral("Exit"), this, [this] { game.dialogs.quit(0); });
   mnuExit->setObjectName(QStringLiteral("mnuExit"));
   mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));

@@ -6,6 +6,7 @@
 #include "character/frmCreation.h"
 #include "core/Game.h"
 #include "core/catalog.h"
+#include "save/loadsave.h"
 
 namespace ef {
 
@@ -51,10 +52,8 @@ frmEntrance::frmEntrance(Game& g)
   setDefaultButton(CmdNew);
   fixSize();
 
-  // Saved games are not loaded yet: the button waits for them.
-  CmdLoad->setEnabled(false);
-
   connect(CmdNew, &QPushButton::clicked, this, [this] { newgame(); });
+  connect(CmdLoad, &QPushButton::clicked, this, [this] { loadgame(game); });
   connect(exitprog, &QPushButton::clicked, this, [this] { game.dialogs.quit(0); });
 }
 

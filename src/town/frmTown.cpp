@@ -5,6 +5,7 @@
 
 #include "character/frmCreation.h"
 #include "core/Game.h"
+#include "save/loadsave.h"
 #include "story/frmAbout.h"
 #include "story/frmStory.h"
 #include "story/texts.h"
@@ -46,9 +47,6 @@ frmTown::frmTown(Game& g)
   mnuSave = item(mnuFile, "Save", "mnuSave");
   mnuExit = item(mnuFile, "Exit", "mnuExit");
   mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-  // Saved games are not written or read yet: both items wait for them.
-  mnuOpen->setEnabled(false);
-  mnuSave->setEnabled(false);
 
   mnudiff = menubar->addMenu(QStringLiteral("&Difficulty"));
   mnudiff->setObjectName(QStringLiteral("mnudiff"));
@@ -87,6 +85,8 @@ frmTown::frmTown(Game& g)
     game.screen<frmGuild>().showguild();
   });
   connect(mnuNew, &QAction::triggered, this, [this] { asknewgame(game, *this); });
+  connect(mnuOpen, &QAction::triggered, this, [this] { loadgame(game); });
+  connect(mnuSave, &QAction::triggered, this, [this] { savegame(game); });
   connect(mnuExit, &QAction::triggered, this, [this] { exitgame(); });
   connect(mnueasyset, &QAction::triggered, this, [this] { setdifficulty(1); });
   connect(mnunormset, &QAction::triggered, this, [this] { setdifficulty(2); });

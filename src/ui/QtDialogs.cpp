@@ -45,7 +45,11 @@ QString QtDialogs::qtFilter(const QString& filter) {
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QString description = parts[i].trimmed();
     const QString patterns = parts[i + 1].trimmed().replace(QLatin1Char(';'), QLatin1Char(' '));
-    if (!description.contains(QLatin1Char('('))) description += QStringLiteral(" (") + patterns + QLatin1Char(')');
+    if (!description.contains(QLatin1Char('(')))
+      description += QStringLiteral(" (") + patterns + QLatin1Char(')');
+    // "*.*" means every file where these filters come from; to Qt it means only names
+    // with a full stop, which would hide a game saved under a name typed without one.
+    description.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
     out << description;
   }
   return out.join(QStringLiteral(";;"));
@@ -58,7 +62,9 @@ std::optional<QString> QtDialogs::openFile(const QString& filter) {
 }
 
 std::optional<QString> QtDialogs::saveFile(const QString& filter) {
-  const QString name = QFileDialog::getSaveFileName(activeParent(), QString(), QString(), qtFilter(filter));
+  // An existing file is replaced without a question, as the game has always done.
+  const QString name = QFileDialog::getSaveFileName(activeParent(), QString(), QString(), qtFilter(filter),
+                                                    nullptr, QFileDialog::DontConfirmOverwrite);
   if (name.isEmpty()) return std::nullopt;
   return name;
 }

@@ -128,7 +128,8 @@ TEST(QtDialogs, TypeFiltersBecomeQtFilters) {
   } cases[] = {
       {"Saved games (*.efs)|*.efs", "Saved games (*.efs)"},
       {"Saved games|*.efs", "Saved games (*.efs)"},
-      {"Saved games|*.efs|All files (*.*)|*.*", "Saved games (*.efs);;All files (*.*)"},
+      {"Saved games|*.efs|All files (*.*)|*.*", "Saved games (*.efs);;All files (*)"},
+      {"All files|*.*", "All files (*)"},
       {"Text|*.txt;*.efs", "Text (*.txt *.efs)"},
       {"", ""},
   };

@@ -1,0 +1,120 @@
+#include "save/loadsave.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <csignal>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "character/frmInventory.h"
+#include "core/Game.h"
+#include "core/frmStatus.h"
+#include "save/savefile.h"
+#include "story/frmDeath.h"
+#include "story/frmEntrance.h"
+#include "town/frmTown.h"
+#include "world/frmMain.h"
+
+namespace ef {
+
+namespace {
+
+// A saved game is a few hundred bytes and the reader wants only its first lines;
+// this much is plenty for any file a player could mean.
+constexpr qint64 kMostRead = qint64(64) << 20;
+
+// The whole of a regular file, or nothing when it cannot be read. A pipe would hold
+// the game until something wrote into it and a device may never end, so neither
+// is opened.
+std::optional<QByteArray> readfile(const QString& path) {
+  if (!QFileInfo(path).isFile()) return std::nullopt;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QByteArray bytes = file.read(std::min(file.size(), kMostRead));
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  return bytes;
+}
+
+// Past a file-size limit the system would end the program in the middle of a
+// write; with the signal ignored the write fails and the player is told.
+class FileSizeSignalIgnored {
+ public:
+  FileSizeSignalIgnored() : old_(std::signal(SIGXFSZ, SIG_IGN)) {}
+  ~FileSizeSignalIgnored() {
+    if (old_ != SIG_ERR) std::signal(SIGXFSZ, old_);
+  }
+  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+ private:
+  void (*old_)(int);
+};
+
+bool writeall(QSaveFile& file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const qint64 n = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return file.flush();
+}
+
+// Writes the file beside its old self and renames it over the old one only when
+// every byte is written; returns the system's reason when it could not. Unbuffered,
+// so that a write cut short (a full disk, a size limit) shows in its count: a
+// buffered QSaveFile has been seen to commit a partial file after a failed flush.
+std::optional<QString> writefile(const QString& path, std::string_view bytes) {
+  const FileSizeSignalIgnored guard;
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeall(file, bytes) && file.commit()) {
+    return std::nullopt;
+  }
+  return file.errorString();  // the temporary file goes with `file`
+}
+
+}  // namespace
+
+void loadgame(Game& game) {
+  const auto path = game.dialogs.openFile(kSaveFilter);
+  if (!path || path->isEmpty()) return;
+  const auto bytes = readfile(*path);
+  if (!bytes) return;
+  GameState& s = game.state;
+  if (readsave(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), s) ==
+      SaveFormat::Unrecognised) {
+    game.dialogs.message(kUnreadableSave);
+    return;
+  }
+
+  s.cavelevel = 0;
+  game.screen<frmStatus>().setWindowTitle(QString::fromStdString(s.heroname) + QStringLiteral("'s Status"));
+  game.hide<frmDeath>();
+  game.hide<frmEntrance>();
+  game.hide<frmMain>();
+  // The field window would otherwise still show the mines' caption and doors of the
+  // game before when the hero next leaves the town.
+  if (frmMain* fields = game.existing<frmMain>()) fields->resetdoors();
+  game.screen<frmTown>().show();
+  game.screen<frmStatus>().show();
+  game.screen<frmInventory>().listrefresh();
+  refreshstatus(game);
+}
+
+void savegame(Game& game) {
+  const auto path = game.dialogs.saveFile(kSaveFilter);
+  if (!path || path->isEmpty()) return;
+  if (const auto reason = writefile(*path, writesave(game.state))) {
+    game.dialogs.message(QStringLiteral("Unable to save the game to ") + QDir::toNativeSeparators(*path) +
+                             QStringLiteral(": ") + *reason,
+                         kSaveFailedTitle);
+    return;
+  }
+  refreshstatus(game);
+}
+
+}  // namespace ef

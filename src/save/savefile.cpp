@@ -1,0 +1,275 @@
+#include "save/savefile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace ef {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kTrueText = "#TRUE#";
+constexpr std::string_view kFalseText = "#FALSE#";
+
+// ---- The order of the values -------------------------------------------------
+// One list serves the writer and the reader, so the two cannot drift apart.
+
+// Lines 2 to 12, the same in both formats.
+template <class State, class Values>
+void counters(State& s, Values& v) {
+  for (auto* f : {&s.maxhp, &s.maxep, &s.hp, &s.ep, &s.attack, &s.defense, &s.experience, &s.nextlevel,
+                  &s.level, &s.gold, &s.skillpoints}) {
+    v.integer(*f);
+  }
+}
+
+// From the hero's name to the last backpack slot: lines 25 to 52 of the current
+// format, 27 to 54 of the older one.
+template <class State, class Values>
+void heroandgear(State& s, Values& v) {
+  v.text(s.heroname);
+  v.flag(s.treasuretaken);
+  for (auto* slot : {&s.hat, &s.arms, &s.legs, &s.armor, &s.shield, &s.weapon}) v.text(*slot);
+  for (auto& slot : s.backpack) v.text(slot);
+}
+
+// Lines 2 to 52 of the current format.
+template <class State, class Values>
+void currentformat(State& s, Values& v) {
+  counters(s, v);
+  for (auto* p : {&s.poundpractice, &s.stunpractice, &s.berserkpractice, &s.doublehitpractice,
+                  &s.smitepractice, &s.bandagepractice}) {
+    v.real(*p);
+  }
+  for (auto* l :
+       {&s.poundlevel, &s.stunlevel, &s.berserklevel, &s.doublehitlevel, &s.smitelevel, &s.bandagelevel}) {
+    v.integer(*l);
+  }
+  heroandgear(s, v);
+}
+
+// ---- Writing -----------------------------------------------------------------
+
+class Writer {
+ public:
+  Writer() { out.reserve(1024); }
+  void integer(int16 v) { number(v); }
+  // The shortest text that reads back as the same float, always with a full stop.
+  void real(float v) { number(v); }
+  void text(std::string_view t) {
+    out += '"';
+    out += t;  // unescaped: the reader takes everything up to the last quotation mark
+    out += '"';
+    out += kLineEnd;
+  }
+  void flag(int16 f) {
+    out += isset(f) ? kTrueText : kFalseText;
+    out += kLineEnd;
+  }
+
+  std::string out;
+
+ private:
+  template <class T>
+  void number(T v) {
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    out.append(buf, end);
+    out += kLineEnd;
+  }
+};
+
+// ---- Reading -----------------------------------------------------------------
+
+// The lines of a file, ended by LF or CR LF; the last one may lack its end.
+class Lines {
+ public:
+  explicit Lines(std::string_view text) : rest_(text) {}
+  std::optional<std::string_view> next() {
+    if (rest_.empty()) return std::nullopt;
+    const auto end = rest_.find('\n');
+    std::string_view line = rest_.substr(0, end);
+    rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line;
+  }
+
+ private:
+  std::string_view rest_;
+};
+
+// A finite decimal number of type T, correctly rounded, as the file writes it: an
+// optional minus sign, digits with an optional full stop (a leading zero may be
+// missing), an optional exponent. Blanks, a plus sign in front, "inf", "nan" and a
+// number that does not fit T fail.
+template <class T>
+std::optional<T> decimal(std::string_view t) {
+  T v{};
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<double> number(std::string_view t) { return decimal<double>(t); }
+
+std::optional<float> realnumber(std::string_view t) { return decimal<float>(t); }
+
+// A whole number that fits a counter ("12", "-3", "1e2"); "2.5" or "40000" fails.
+std::optional<int16> wholenumber(std::string_view t) {
+  const auto v = decimal<double>(t);
+  if (!v || *v != std::floor(*v) || *v < std::numeric_limits<int16>::min() ||
+      *v > std::numeric_limits<int16>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int16>(*v);
+}
+
+std::optional<int16> flagvalue(std::string_view t) {
+  if (t == kTrueText) return kTrue;
+  if (t == kFalseText) return kFalse;
+  return std::nullopt;
+}
+
+bool isutf8(std::string_view t) {
+  std::size_t i = 0;
+  while (i < t.size()) {
+    const auto c = static_cast<unsigned char>(t[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    std::uint32_t least = 0;
+    if ((c & 0xE0) == 0xC0) {
+      length = 2, code = c & 0x1F, least = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+      length = 3, code = c & 0x0F, least = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+      length = 4, code = c & 0x07, least = 0x10000;
+    } else {
+      return false;
+    }
+    if (t.size() - i < length) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto follow = static_cast<unsigned char>(t[i + k]);
+      if ((follow & 0xC0) != 0x80) return false;
+      code = (code << 6) | (follow & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += length;
+  }
+  return true;
+}
+
+// Text that is not UTF-8 comes from an editor that wrote Latin-1.
+std::string fromlatin1(std::string_view t) {
+  std::string out;
+  out.reserve(t.size() * 2);
+  for (const char ch : t) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x80) {
+      out += ch;
+    } else {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+// The text between the first and the last quotation mark, so that a name holding
+// a quotation mark reads back whole. A line with fewer than two is no string.
+std::optional<std::string> quoted(std::string_view line) {
+  const auto first = line.find('"');
+  const auto last = line.rfind('"');
+  if (first == std::string_view::npos || first == last) return std::nullopt;
+  const std::string_view inner = line.substr(first + 1, last - first - 1);
+  return isutf8(inner) ? std::string(inner) : fromlatin1(inner);
+}
+
+// Reads each value from its own line into its field; a line that does not read
+// leaves the field alone.
+class Reader {
+ public:
+  explicit Reader(Lines& lines) : lines_(lines) {}
+  void integer(int16& field) { take(field, wholenumber); }
+  void real(float& field) { take(field, realnumber); }
+  void text(std::string& field) { take(field, quoted); }
+  void flag(int16& field) { take(field, flagvalue); }
+  void skip() { lines_.next(); }
+
+  template <class T, class Parse>
+  void take(T& field, Parse parse) {
+    const auto line = lines_.next();
+    if (!line) return;
+    if (auto v = parse(*line)) field = std::move(*v);
+  }
+
+ private:
+  Lines& lines_;
+};
+
+// x div n: x rounded to a whole number (a half to the even one), then divided with
+// the remainder dropped.
+long long quotient(double x, long long n) {
+  // Far beyond any counter, and keeps the conversion defined for any finite x.
+  const double whole = std::clamp(nearest(x), -1e12, 1e12);
+  return static_cast<long long>(whole) / n;
+}
+
+// The older format kept the pound and smite levels as points (A and B) and part of
+// the stun level apart (C); they are turned into levels as they are read.
+void olderformat(GameState& s, Reader& r) {
+  counters(s, r);
+  for (int i = 0; i < 3; ++i) r.skip();  // lines 13 to 15 hold nothing that is kept
+  for (float* p : {&s.stunpractice, &s.berserkpractice, &s.doublehitpractice, &s.smitepractice}) r.real(*p);
+  double a = 0;
+  int16 b = 0;
+  int16 c = 0;
+  r.take(a, number);
+  r.integer(b);
+  const double points = a + b;
+  r.integer(c);
+  r.integer(s.stunlevel);
+  s.stunlevel = add16(s.stunlevel, c);
+  r.integer(s.berserklevel);
+  r.integer(s.doublehitlevel);
+  r.integer(s.smitelevel);
+  s.poundlevel = add16(s.poundlevel, quotient(points, 4));
+  s.smitelevel = add16(s.smitelevel, quotient(points, 6));
+  heroandgear(s, r);
+}
+
+}  // namespace
+
+std::string writesave(const GameState& s) {
+  Writer w;
+  w.text(kSaveTag);
+  currentformat(s, w);
+  return std::move(w.out);
+}
+
+SaveFormat readsave(std::string_view bytes, GameState& s) {
+  Lines lines(bytes);
+  Reader r(lines);
+  std::string tag;
+  r.text(tag);  // a byte-order mark in front lies outside the quotation marks
+  if (tag == kSaveTag) {
+    currentformat(s, r);
+    return SaveFormat::Current;
+  }
+  if (tag == kOlderSaveTag) {
+    olderformat(s, r);
+    return SaveFormat::Older;
+  }
+  return SaveFormat::Unrecognised;
+}
+
+}  // namespace ef

@@ -1,0 +1,265 @@
+#include "save/loadsave.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <thread>
+
+#include "character/frmCreation.h"
+#include "character/frmInventory.h"
+#include "core/frmStatus.h"
+#include "save/savefile.h"
+#include "story/frmDeath.h"
+#include "support/GameFixture.h"
+#include "support/savedfields.h"
+#include "town/frmTown.h"
+#include "world/frmMain.h"
+
+namespace ef::test {
+namespace {
+
+const QString kHeroName = QStringLiteral("Brom \"the Bold\", of Ashford");
+
+QByteArray contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class SavedGames : public GameTest {
+ protected:
+  SavedGames() { EXPECT_TRUE(dir.isValid()); }
+
+  QString at(const QString& name) const { return dir.filePath(name); }
+  // A copy of a fixture file in the test's own folder.
+  QString fixture(const char* name) {
+    const QString path = at(QString::fromLatin1(name));
+    EXPECT_TRUE(QFile::copy(QStringLiteral(EMBERFALL_TESTS_DIR "/save/") + QString::fromLatin1(name), path));
+    return path;
+  }
+  void write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+  }
+  QStringList entries() const {
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
+
+  // The town with a hero, as a kept roll leaves it.
+  frmTown& intown() {
+    start().hide();
+    giveHero();
+    refreshstatus(game);
+    game.screen<frmInventory>().listrefresh();
+    game.screen<frmStatus>().show();
+    auto& town = game.screen<frmTown>();
+    town.show();
+    return town;
+  }
+
+  QTemporaryDir dir;
+};
+
+enum class From { Entrance, Town, DeathScreen };
+
+class LoadFrom : public SavedGames, public ::testing::WithParamInterface<From> {
+ protected:
+  // Brings the player to the screen; returns its way to a saved game.
+  std::function<void()> arrive(From from) {
+    switch (from) {
+      case From::Entrance:
+        return [&e = start()] { QTest::mouseClick(e.CmdLoad, Qt::LeftButton); };
+      case From::Town:
+        return [&t = intown()] { t.mnuOpen->trigger(); };
+      case From::DeathScreen:
+        intown();
+        s.hp = -3;
+        refreshstatus(game);
+        return [&d = game.screen<frmDeath>()] { d.mnuOpen->trigger(); };
+    }
+    return {};
+  }
+};
+
+TEST_P(LoadFrom, EndsInTheTownWithThePanelAndNothingElse) {
+  const auto open = arrive(GetParam());
+  const std::string location = s.location;
+  s.cavelevel = 3;
+  s.difficulty = 1;
+  dialogs.answerFile(fixture("hero.efs"));
+  open();
+
+  ASSERT_EQ(dialogs.calls.size(), 1u);
+  EXPECT_EQ(dialogs.calls[0].kind, ScriptedDialogs::Kind::OpenFile);
+  EXPECT_EQ(dialogs.calls[0].text, "Emberfall Files (*.efs)|*.efs|All Files (*.*)|*.*");
+  EXPECT_EQ(QString::fromStdString(s.heroname), kHeroName);
+  EXPECT_EQ(s.cavelevel, 0);
+  EXPECT_EQ(s.location, location);  // until the hero leaves the town
+  EXPECT_EQ(s.difficulty, 1);
+
+  EXPECT_TRUE(game.screen<frmTown>().isVisible());
+  auto& panel = game.screen<frmStatus>();
+  EXPECT_TRUE(panel.isVisible());
+  EXPECT_EQ(panel.windowTitle(), kHeroName + "'s Status");
+  EXPECT_EQ(panel.Label10->text(), "32767");  // refreshed: the loaded gold
+  EXPECT_FALSE(game.screen<frmEntrance>().isVisible());
+  EXPECT_FALSE(game.screen<frmDeath>().isVisible());
+  EXPECT_EQ(game.screen<frmInventory>().List1->item(2)->text(), "Rope, 50 ft");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LoadFrom, ::testing::Values(From::Entrance, From::Town, From::DeathScreen));
+
+TEST_F(SavedGames, LoadPutsTheFieldWindowBackToTheFields) {
+  auto& town = intown();
+  auto& fields = game.screen<frmMain>();
+  fields.setWindowTitle(QStringLiteral("Caves"));
+  fields.show();
+  dialogs.answerFile(fixture("hero.efs"));
+  town.mnuOpen->trigger();
+  EXPECT_FALSE(fields.isVisible());
+  EXPECT_EQ(fields.windowTitle(), "Fields");
+}
+
+TEST_F(SavedGames, CancelOrAnUnreadableFileChangesNothing) {
+  auto& entrance = start();
+  const auto saved = savedfields(s);
+  dialogs.cancelFile();
+  QTest::mouseClick(entrance.CmdLoad, Qt::LeftButton);
+  EXPECT_EQ(dialogs.calls.size(), 1u);
+  EXPECT_EQ(game.screenCount(), 1);
+
+  const QString wrong = at(QStringLiteral("wrong.efs"));
+  write(wrong, contents(fixture("hero.efs")).replace("\"EF2.0\"", "\"EF2.1\""));
+  dialogs.answerFile(wrong);
+  QTest::mouseClick(entrance.CmdLoad, Qt::LeftButton);
+  ASSERT_EQ(dialogs.calls.size(), 3u);
+  EXPECT_EQ(dialogs.calls[2].text,
+            "Unable to load file. May be an old file, be corrupted,or not a proper save file.");
+  EXPECT_EQ(dialogs.calls[2].title, "Emberfall");
+  EXPECT_EQ(savedfields(s), saved);
+  EXPECT_TRUE(entrance.isVisible());
+  EXPECT_EQ(game.existing<frmTown>(), nullptr);
+
+  QTest::mouseClick(entrance.CmdNew, Qt::LeftButton);  // the way into a new game still works
+  EXPECT_TRUE(game.screen<frmCreation>().isVisible());
+}
+
+TEST_F(SavedGames, APathThatIsNoRegularFileIsNotOpened) {
+  auto& town = intown();
+  const QString fifo = at(QStringLiteral("pipe.efs"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  // Should the load open the pipe and wait, this feeds it a game and lets it go on,
+  // so the test fails rather than hangs.
+  std::atomic<bool> done = false;
+  const QByteArray hero = contents(fixture("hero.efs"));
+  std::thread unblock([&] {
+    while (!done) {
+      const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) {
+        (void)!::write(fd, hero.constData(), static_cast<size_t>(hero.size()));
+        ::close(fd);
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  const QString folder = at(QStringLiteral("folder.efs"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  for (const QString& path : {fifo, folder, QStringLiteral("/dev/zero"), at(QStringLiteral("missing.efs"))}) {
+    SCOPED_TRACE(path.toStdString());
+    dialogs.calls.clear();
+    dialogs.answerFile(path);
+    town.mnuOpen->trigger();
+    EXPECT_EQ(dialogs.calls.size(), 1u);  // the dialog only, no message
+    EXPECT_EQ(s.heroname, "Brom");
+  }
+  done = true;
+  unblock.join();
+}
+
+TEST_F(SavedGames, SaveReplacesAFileWithoutAQuestionAndCancelWritesNothing) {
+  auto& town = intown();
+  ASSERT_EQ(readsave(contents(fixture("hero.efs")).toStdString(), s), SaveFormat::Current);
+  const QString typed = at(QStringLiteral("mygame"));  // no extension is added
+  write(typed, "an older game");
+  dialogs.answerFile(typed);
+  town.mnuSave->trigger();
+  ASSERT_EQ(dialogs.calls.size(), 1u);
+  EXPECT_EQ(dialogs.calls[0].kind, ScriptedDialogs::Kind::SaveFile);
+  EXPECT_EQ(dialogs.calls[0].text, "Emberfall Files (*.efs)|*.efs|All Files (*.*)|*.*");
+  EXPECT_EQ(contents(typed), contents(at(QStringLiteral("hero.efs"))));
+
+  const QStringList before = entries();
+  dialogs.cancelFile();
+  town.mnuSave->trigger();
+  EXPECT_EQ(dialogs.calls.size(), 2u);
+  EXPECT_EQ(entries(), before);
+}
+
+// Lowers the file-size limit of the whole process while it lives; it stops root too.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    const rlimit low{std::min(bytes, old_.rlim_max), old_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &low);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+};
+
+TEST_F(SavedGames, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+  auto& town = intown();
+  const QString old = at(QStringLiteral("old.efs"));
+  write(old, "the game saved last week");
+  const struct {
+    const char* how;
+    QString path;
+    rlim_t limit;
+    int reason;
+  } cases[] = {
+      {"cut off in the middle by a file-size limit", old, 100, EFBIG},
+      {"a file where its folder should be", old + QStringLiteral("/game.efs"), RLIM_INFINITY, ENOTDIR},
+      {"a name too long", at(QString(300, QLatin1Char('n'))), RLIM_INFINITY, ENAMETOOLONG},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    dialogs.calls.clear();
+    dialogs.answerFile(c.path);
+    {
+      const FileSizeLimit limit(c.limit);
+      town.mnuSave->trigger();
+    }
+    ASSERT_EQ(dialogs.calls.size(), 2u);
+    EXPECT_EQ(dialogs.calls[1].text, "Unable to save the game to " + c.path + ": " +
+                                         QString::fromLocal8Bit(std::strerror(c.reason)));
+    EXPECT_EQ(dialogs.calls[1].title, "Save failed");
+    EXPECT_EQ(contents(old), "the game saved last week");
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("old.efs")});  // no temporary file left
+  }
+
+  const QString elsewhere = at(QStringLiteral("new.efs"));
+  dialogs.calls.clear();
+  dialogs.answerFile(elsewhere);
+  town.mnuSave->trigger();
+  EXPECT_EQ(dialogs.calls.size(), 1u);
+  EXPECT_EQ(contents(elsewhere).toStdString(), writesave(s));
+}
+
+}  // namespace
+}  // namespace ef::test
