@@ -13,6 +13,7 @@
 #include "combat/FrmBattle.h"
 #include "core/Game.h"
 #include "core/frmStatus.h"
+#include "save/loadsave.h"
 #include "town/frmTown.h"
 #include "world/map.h"
 #include "world/steps.h"
@@ -75,9 +76,8 @@ frmMain::frmMain(Game& g) : Screen(g, "frmMain", QStringLiteral("Fields"), Windo
   mnunew = mnufile->addAction(QStringLiteral("New Game"), this, [this] { asknewgame(game, *this); });
   mnunew->setObjectName(QStringLiteral("mnunew"));
   mnunew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  mnuopen = mnufile->addAction(QStringLiteral("Open"));
+  mnuopen = mnufile->addAction(QStringLiteral("Open"), this, [this] { loadgame(game); });
   mnuopen->setObjectName(QStringLiteral("mnuopen"));
-  mnuopen->setEnabled(false);  // waits for saved games
   mnuExit = mnufile->addAction(QStringLiteral("Exit"), this, [this] { game.dialogs.quit(0); });
   mnuExit->setObjectName(QStringLiteral("mnuExit"));
   mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));

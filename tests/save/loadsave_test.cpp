@@ -71,7 +71,7 @@ class SavedGames : public GameTest {
   QTemporaryDir dir;
 };
 
-enum class From { Entrance, Town, DeathScreen };
+enum class From { Entrance, Town, Fields, DeathScreen };
 
 class LoadFrom : public SavedGames, public ::testing::WithParamInterface<From> {
  protected:
@@ -82,6 +82,9 @@ class LoadFrom : public SavedGames, public ::testing::WithParamInterface<From> {
         return [&e = start()] { QTest::mouseClick(e.CmdLoad, Qt::LeftButton); };
       case From::Town:
         return [&t = intown()] { t.mnuOpen->trigger(); };
+      case From::Fields:
+        QTest::mouseClick(intown().CmdLeave, Qt::LeftButton);
+        return [&f = game.screen<frmMain>()] { f.mnuopen->trigger(); };
       case From::DeathScreen:
         intown();
         s.hp = -3;
@@ -115,20 +118,32 @@ TEST_P(LoadFrom, EndsInTheTownWithThePanelAndNothingElse) {
   EXPECT_EQ(panel.Label10->text(), "32767");  // refreshed: the loaded gold
   EXPECT_FALSE(game.screen<frmEntrance>().isVisible());
   EXPECT_FALSE(game.screen<frmDeath>().isVisible());
+  EXPECT_FALSE(game.screen<frmMain>().isVisible());
   EXPECT_EQ(game.screen<frmInventory>().List1->item(2)->text(), "Rope, 50 ft");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LoadFrom, ::testing::Values(From::Entrance, From::Town, From::DeathScreen));
+INSTANTIATE_TEST_SUITE_P(Screens, LoadFrom,
+                         ::testing::Values(From::Entrance, From::Town, From::Fields, From::DeathScreen));
 
 TEST_F(SavedGames, LoadPutsTheFieldWindowBackToTheFields) {
   auto& town = intown();
   auto& fields = game.screen<frmMain>();
+  // As the mines leave it: the caption, the stairs button, the way up.
   fields.setWindowTitle(QStringLiteral("Caves"));
+  fields.CmdCaves->setText(QStringLiteral("Down Stairs"));
+  fields.CmdCaves->show();
+  fields.cmdExitC->show();
+  fields.CmdTown->hide();
   fields.show();
   dialogs.answerFile(fixture("hero.efs"));
   town.mnuOpen->trigger();
   EXPECT_FALSE(fields.isVisible());
   EXPECT_EQ(fields.windowTitle(), "Fields");
+  EXPECT_EQ(shown(fields.CmdCaves->text()), "Enter Mines");
+  EXPECT_TRUE(fields.CmdCaves->isHidden());
+  EXPECT_TRUE(fields.cmdExitC->isHidden());
+  EXPECT_TRUE(fields.PictureCaveDoor->isHidden());
+  EXPECT_FALSE(fields.CmdTown->isHidden());
 }
 
 TEST_F(SavedGames, CancelOrAnUnreadableFileChangesNothing) {

@@ -87,7 +87,7 @@ TEST_F(Fields, ControlsAndTheGrid) {
   EXPECT_EQ(shown(m.mnufile->title()), "File");
   EXPECT_EQ(m.mnunew->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
   EXPECT_EQ(m.mnuExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
-  EXPECT_FALSE(m.mnuopen->isEnabled());
+  EXPECT_TRUE(m.mnuopen->isEnabled());
 }
 
 TEST_F(Fields, ArrowKeysWalkWhicheverControlHasTheFocus) {
