@@ -20,6 +20,9 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -206,6 +209,19 @@ std::vector<Action> possibleActions(Chooser& chooser) {
   return out;
 }
 
+long residentKiB();
+
+// The memory the game holds. Under AddressSanitizer the resident size also counts
+// the freed blocks it keeps back to catch late uses, and its own bookkeeping, so
+// there the heap still in use is what tells a leak.
+long heldKiB() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+  return residentKiB();
+#endif
+}
+
 long residentKiB() {
   std::ifstream status("/proc/self/status");
   std::string line;
@@ -248,7 +264,7 @@ int run(const Options& o) {
   std::set<std::string> before;
   int deepest = 0;
   long games = 0;
-  long rssAt100k = 0;
+  long heldAt100k = 0;
   auto fail = [&](long n, const std::string& why) {
     std::fprintf(stderr, "soak: invariant broken after action %ld (seed %llu): %s\nlast actions:\n", n,
                  static_cast<unsigned long long>(o.seed), why.c_str());
@@ -288,10 +304,16 @@ int run(const Options& o) {
         return fail(n, why);
       }
       if (n % 100000 == 0) {
-        const long rss = residentKiB();
-        if (n == 100000) rssAt100k = rss;
-        std::printf("soak: %ld actions, %ld games, resident %ld KiB\n", n, games, rss);
+        const long held = heldKiB();
+        if (n == 100000) heldAt100k = held;
+        std::printf("soak: %ld actions, %ld games, memory held %ld KiB, resident %ld KiB\n", n, games, held,
+                    residentKiB());
         std::fflush(stdout);
+        // Memory stays flat: every count after the first within a tenth of it.
+        if (o.memory && n > 100000 && held > heldAt100k + heldAt100k / 10) {
+          return fail(n, "the memory held grew from " + std::to_string(heldAt100k) +
+                             " KiB after 100,000 actions to " + std::to_string(held) + " KiB");
+        }
       }
     }
     game.reset();
@@ -303,10 +325,6 @@ int run(const Options& o) {
       n, games, rss, deepest);
   for (const auto& [name, count] : arrivals) std::printf(" %s %ld", name.c_str(), count);
   std::printf("\n");
-  if (o.memory && rssAt100k > 0 && rss > rssAt100k + rssAt100k / 10) {
-    std::fprintf(stderr, "soak: resident memory grew from %ld KiB to %ld KiB\n", rssAt100k, rss);
-    return 1;
-  }
   return 0;
 }
 
