@@ -353,6 +353,15 @@ TEST_F(Playthrough, FromTheEntranceToTheDragonAndANewGame) {
   EXPECT_EQ(p.Label10->text(), "15");
   EXPECT_EQ(rows(pack.List1).mid(0, 3), (QStringList{"Rusty Knife", "Leather Breastplate", ""}));
   EXPECT_EQ(pack.bodypart[5]->text(), "");
+  // The last game ended in the mines; this one walks out of the town onto the fields.
+  click(town().CmdLeave);
+  ASSERT_EQ(windows(), (QStringList{"frmMain", "frmStatus"}));
+  EXPECT_EQ(map().windowTitle(), "Fields");
+  EXPECT_EQ(map().mapsquare[12]->accessibleName(), "Town gate");
+  EXPECT_FALSE(map().CmdTown->isHidden());
+  EXPECT_TRUE(map().cmdExitC->isHidden());
+  walk("N");
+  EXPECT_EQ(s.heropos, (std::array<int16, 2>{4, 3}));
   EXPECT_EQ(dialogs.unanswered, 0);
 }
 
