@@ -26,8 +26,10 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -190,10 +192,14 @@ std::vector<Action> possibleActions(Chooser& chooser) {
                                     {Qt::Key_Down, "Down"},
                                     {Qt::Key_Return, "Enter"},
                                     {Qt::Key_Escape, "Esc"}}) {
-      out.push_back({"key " + std::string(text) + " on " + name, [screen, key = key] {
+      // On the map a player mostly walks, so that runs reach the Key and the mines.
+      const bool walking = name == "frmMain" && key != Qt::Key_Return && key != Qt::Key_Escape;
+      out.push_back({"key " + std::string(text) + " on " + name,
+                     [screen, key = key] {
                        QWidget* target = screen->focusWidget() ? screen->focusWidget() : screen;
                        QTest::keyClick(target, key);
-                     }});
+                     },
+                     walking ? 8.0 : 1.0});
     }
     out.push_back({"close " + name, [screen] { screen->close(); }, 0.05});
   }
@@ -237,6 +243,10 @@ int run(const Options& o) {
   std::fflush(stdout);
 
   std::deque<std::string> recent;
+  // How far the runs went: how often each window came up, the deepest mines level.
+  std::map<std::string, long> arrivals;
+  std::set<std::string> before;
+  int deepest = 0;
   long games = 0;
   long rssAt100k = 0;
   auto fail = [&](long n, const std::string& why) {
@@ -253,6 +263,7 @@ int run(const Options& o) {
     SoakRandom rng(chooser());
     auto game = std::make_unique<Game>(dialogs, rng);
     game->screen<frmEntrance>().show();
+    before.clear();
     ++games;
     while (n < o.actions && !dialogs.quitting) {
       std::vector<Action> actions = possibleActions(chooser);
@@ -266,6 +277,11 @@ int run(const Options& o) {
       QCoreApplication::processEvents();
       ++n;
       if (dialogs.quitting) break;
+      std::set<std::string> now;
+      for (const Screen* screen : shownScreens()) now.insert(screen->objectName().toStdString());
+      for (const std::string& name : now) arrivals[name] += before.count(name) == 0;
+      before = std::move(now);
+      if (game->state.location == "caves") deepest = std::max<int>(deepest, game->state.cavelevel);
       if (game->existing<frmCreation>() && game->existing<frmCreation>()->isVisible())
         dialogs.damaged = false;
       if (const std::string why = checkInvariants(*game, dialogs.damaged); !why.empty()) {
@@ -282,7 +298,11 @@ int run(const Options& o) {
     QCoreApplication::processEvents();
   }
   const long rss = residentKiB();
-  std::printf("soak: done, %ld actions in %ld games, resident %ld KiB\n", n, games, rss);
+  std::printf(
+      "soak: done, %ld actions in %ld games, resident %ld KiB; deepest mines level %d\nsoak: windows shown:",
+      n, games, rss, deepest);
+  for (const auto& [name, count] : arrivals) std::printf(" %s %ld", name.c_str(), count);
+  std::printf("\n");
   if (o.memory && rssAt100k > 0 && rss > rssAt100k + rssAt100k / 10) {
     std::fprintf(stderr, "soak: resident memory grew from %ld KiB to %ld KiB\n", rssAt100k, rss);
     return 1;
