@@ -5,8 +5,10 @@
 #include "character/frmCreation.h"
 #include "character/frmInventory.h"
 #include "combat/FrmBattle.h"
+#include "combat/draws.h"
 #include "core/frmStatus.h"
 #include "story/frmDeath.h"
+#include "story/frmStory.h"
 #include "support/GameFixture.h"
 #include "town/frmTown.h"
 
@@ -302,6 +304,40 @@ TEST_F(Fields, FromTheTownToTheDragon) {
   EXPECT_TRUE(battle.CmdUse->isEnabled());
   ASSERT_EQ(battle.lmovelist->count(), 1);
   EXPECT_EQ(battle.lmovelist->item(0)->text(), "");
+
+  // The fight: the hero's best strike (6 + 6 against the dragon's 1 + 1) every time,
+  // and the dragon's 1 + 1 against his 5 + 5, a miss, until the fourteenth blow.
+  for (int blow = 1; blow <= 14; ++blow) {
+    rng.script({face(6, 6), face(6, 6), face(1, 18), face(1, 18)});
+    if (blow < 14) rng.script({face(1, 15), face(1, 15), face(5, 5), face(5, 5)});
+    QTest::mouseClick(battle.CmdAttack, Qt::LeftButton);
+    if (blow < 14) {
+      ASSERT_TRUE(battle.isVisible()) << blow;
+    }
+  }
+  EXPECT_TRUE(rng.next.empty());
+  const int lines = battle.lmovelist->count();
+  ASSERT_EQ(lines, 1 + 13 * 2 + 1 + 3);
+  EXPECT_EQ(battle.lmovelist->item(1)->text(), "You slice Dragon for 10");
+  EXPECT_EQ(battle.lmovelist->item(2)->text(), "Dragon missed you");
+  EXPECT_EQ(battle.lmovelist->item(lines - 3)->text(), "You killed Dragon");
+  EXPECT_EQ(battle.lmovelist->item(lines - 2)->text(), "You get 62 experience");
+  EXPECT_EQ(battle.lmovelist->item(lines - 1)->text(), "   and 16 pieces of gold");
+  EXPECT_FALSE(battle.isVisible());
+  EXPECT_FALSE(map().isVisible());
+  EXPECT_FALSE(game.screen<frmStatus>().isVisible());
+
+  auto& story = game.screen<frmStory>();
+  ASSERT_TRUE(story.isVisible());
+  EXPECT_EQ(story.currentstory, 1);
+  while (story.Nextframe->isEnabled()) QTest::mouseClick(story.Nextframe, Qt::LeftButton);
+  QTest::mouseClick(story.Exitstory, Qt::LeftButton);
+  EXPECT_FALSE(story.isVisible());
+  auto& end = game.screen<frmDeath>();
+  ASSERT_TRUE(end.isVisible());
+  EXPECT_EQ(end.windowTitle(), "Winner");
+  EXPECT_EQ(end.Label1->text(), "You Have Won!");
+  EXPECT_EQ(dialogs.unanswered, 0);
 }
 
 }  // namespace
