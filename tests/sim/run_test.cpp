@@ -1,13 +1,15 @@
 // A run's figures depend on its seed alone.
 
+#include "sim/run.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "sim/play.h"
 #include "sim/report.h"
-#include "sim/run.h"
 #include "sim/strategy.h"
+#include "town/trade.h"
 
 namespace ef::sim {
 namespace {
@@ -50,6 +52,23 @@ TEST(SimRun, AGameNotEndedWithinTheStepLimitIsUnfinished) {
   const GameResult r = playgame(*findstrategy("cautious"), 2, 5, 1, nullptr);
   EXPECT_EQ(r.ending, Ending::Unfinished);
   EXPECT_EQ(r.steps, 1);
+}
+
+// The backpack screen lists only what the backpack holds.
+TEST(SimPlay, NothingIsWornThatTheBackpackDoesNotHold) {
+  Rng rng;
+  HeadlessGame game(rng, 2);
+  const std::string best = blacksmithwares(game.state).back();
+  Action wear;
+  wear.kind = Action::Kind::Wear;
+  wear.item = best;
+  game.apply(wear);
+  for (const std::string* part : {&game.state.weapon, &game.state.hat, &game.state.arms, &game.state.legs,
+                                  &game.state.armor, &game.state.shield})
+    EXPECT_EQ(*part, "") << best;
+  wear.item = "Rusty Knife";
+  game.apply(wear);
+  EXPECT_EQ(game.state.weapon, "Rusty Knife");
 }
 
 }  // namespace
