@@ -1,5 +1,6 @@
 #include "sim/play.h"
 
+#include <algorithm>
 #include <random>
 
 #include "character/backpack.h"
@@ -7,7 +8,6 @@
 #include "combat/battle.h"
 #include "combat/encounter.h"
 #include "core/catalog.h"
-#include "core/itemnames.h"
 #include "core/status.h"
 #include "sim/strategy.h"
 #include "town/healer.h"
@@ -186,7 +186,7 @@ void HeadlessGame::apply(const Action& a) {
     case Action::Kind::Wear:
       // The backpack screen offers only what the backpack holds (useitem would put
       // on a piece by its name alone).
-      if (findinbackpack(s, a.item) < 0) break;
+      if (std::find(s.backpack.begin(), s.backpack.end(), a.item) == s.backpack.end()) break;
       useitem(s, a.item);
       refreshrules(s, rng_);
       break;
