@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <random>
+#include <tuple>
 
 #include "core/catalog.h"
 #include "core/itemnames.h"
@@ -339,31 +340,25 @@ class Cautious : public Player {
 
   // Whether the town has something to buy: asked at every step, and the answer
   // changes only with the purse, the backpack and what is worn, so it is kept.
-  bool wantstoshop(const GameState& s) {
-    if (!shop_.known || shop_.gold != s.gold || shop_.backpack != s.backpack || shop_.weapon != s.weapon ||
-        shop_.hat != s.hat || shop_.arms != s.arms || shop_.legs != s.legs || shop_.armor != s.armor ||
-        shop_.shield != s.shield) {
-      shop_.known = true;
-      shop_.gold = s.gold;
-      shop_.backpack = s.backpack;
-      shop_.weapon = s.weapon;
-      shop_.hat = s.hat;
-      shop_.arms = s.arms;
-      shop_.legs = s.legs;
-      shop_.armor = s.armor;
-      shop_.shield = s.shield;
-      shop_.wanted = bestupgrade(s, 0, false).has_value() || (potions(s) < 2 && s.gold >= 40);
-    }
-    return shop_.wanted;
-  }
-
   struct ShopMemo {
     bool known = false;
     bool wanted = false;
     int16 gold = 0;
     std::array<std::string, kBackpackSlots> backpack;
     std::string weapon, hat, arms, legs, armor, shield;
+    auto fields() { return std::tie(gold, backpack, weapon, hat, arms, legs, armor, shield); }
   };
+  static auto fieldsof(const GameState& s) {
+    return std::tie(s.gold, s.backpack, s.weapon, s.hat, s.arms, s.legs, s.armor, s.shield);
+  }
+  bool wantstoshop(const GameState& s) {
+    if (!shop_.known || shop_.fields() != fieldsof(s)) {
+      shop_.known = true;
+      shop_.fields() = fieldsof(s);
+      shop_.wanted = bestupgrade(s, 0, false).has_value() || (potions(s) < 2 && s.gold >= 40);
+    }
+    return shop_.wanted;
+  }
 
   Shopper shopper_;
   ShopMemo shop_;
