@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 
 #include "sim/play.h"
 #include "sim/report.h"
+#include "sim/run.h"
 #include "sim/strategy.h"
 
 namespace ef::sim {
@@ -111,48 +111,22 @@ int run(const Options& o) {
     return 0;
   }
 
-  struct Job {
-    const Strategy* strategy;
-    int strategyindex;
-    int difficulty;
-  };
-  std::vector<Job> jobs;
-  for (int d : o.difficulties) {
-    for (std::size_t i = 0; i < strategies.size(); ++i)
-      jobs.push_back({strategies[i], static_cast<int>(i), d});
-  }
-  const long total = o.games * static_cast<long>(jobs.size());
-  std::vector<std::vector<GameResult>> results(jobs.size(),
-                                               std::vector<GameResult>(static_cast<std::size_t>(o.games)));
-  std::atomic<long> next{0};
-  std::atomic<long> done{0};
+  RunPlan plan;
+  plan.strategies = strategies;
+  plan.difficulties = o.difficulties;
+  plan.games = o.games;
+  plan.seed = o.seed;
+  plan.maxsteps = o.maxsteps;
   const auto start = std::chrono::steady_clock::now();
-  // Each game has its own random source and state; the workers share only the
-  // counter of the next game and write each result into its own place.
-  auto worker = [&] {
-    for (long k; (k = next.fetch_add(1)) < total;) {
-      const Job& job = jobs[static_cast<std::size_t>(k / o.games)];
-      const long game = k % o.games;
-      results[static_cast<std::size_t>(k / o.games)][static_cast<std::size_t>(game)] =
-          playgame(*job.strategy, job.difficulty, gameseed(o.seed, job.difficulty, job.strategyindex, game),
-                   o.maxsteps, nullptr);
-      done.fetch_add(1);
-    }
-  };
-  std::vector<std::thread> pool;
-  for (int t = 0; t < o.threads; ++t) pool.emplace_back(worker);
   const bool tty = isatty(STDERR_FILENO) != 0;
   bool progressed = false;
-  while (done.load() < total) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const std::vector<Summary> summaries = runall(plan, o.threads, [&](long done, long total) {
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (elapsed > 1.0) {
-      std::fprintf(stderr, "%s%ld of %ld games, %.0f games/s%s", tty ? "\r" : "", done.load(), total,
-                   static_cast<double>(done.load()) / elapsed, tty ? "" : "\n");
-      progressed = true;
-    }
-  }
-  for (std::thread& t : pool) t.join();
+    if (elapsed <= 1.0) return;
+    std::fprintf(stderr, "%s%ld of %ld games, %.0f games/s%s", tty ? "\r" : "", done, total,
+                 static_cast<double>(done) / elapsed, tty ? "" : "\n");
+    progressed = true;
+  });
   if (progressed && tty) std::fprintf(stderr, "\n");
 
   RunInfo info;
@@ -160,10 +134,6 @@ int run(const Options& o) {
   info.gamesper = o.games;
   info.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   info.threads = o.threads;
-  std::vector<Summary> summaries;
-  for (std::size_t j = 0; j < jobs.size(); ++j) {
-    summaries.push_back(summarise(jobs[j].strategy->name(), jobs[j].difficulty, results[j]));
-  }
   if (o.json) {
     printjson(std::cout, info, summaries);
   } else {

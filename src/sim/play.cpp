@@ -1,5 +1,6 @@
 #include "sim/play.h"
 
+#include <algorithm>
 #include <random>
 
 #include "character/backpack.h"
@@ -85,11 +86,16 @@ std::string where(const GameState& s) {
 }  // namespace
 
 std::string describe(const Action& a) {
+  // Appended piece by piece: no temporaries to concatenate.
   std::string text = kindname(a.kind);
-  if (!a.item.empty()) text += " " + a.item;
-  if (a.kind == Action::Kind::Move) text += std::string(" ") + kDirections[static_cast<int>(a.direction)];
-  if (a.kind == Action::Kind::Skill) text += " " + std::to_string(static_cast<int>(a.skill));
-  if (a.kind == Action::Kind::Train) text += " " + std::to_string(static_cast<int>(a.guildskill));
+  const auto add = [&text](std::string_view word) {
+    text += ' ';
+    text += word;
+  };
+  if (!a.item.empty()) add(a.item);
+  if (a.kind == Action::Kind::Move) add(kDirections[static_cast<int>(a.direction)]);
+  if (a.kind == Action::Kind::Skill) add(std::to_string(static_cast<int>(a.skill)));
+  if (a.kind == Action::Kind::Train) add(std::to_string(static_cast<int>(a.guildskill)));
   return text;
 }
 
@@ -178,6 +184,9 @@ void HeadlessGame::apply(const Action& a) {
       break;
     }
     case Action::Kind::Wear:
+      // The backpack screen offers only what the backpack holds (useitem would put
+      // on a piece by its name alone).
+      if (std::find(s.backpack.begin(), s.backpack.end(), a.item) == s.backpack.end()) break;
       useitem(s, a.item);
       refreshrules(s, rng_);
       break;
@@ -250,7 +259,8 @@ void HeadlessGame::apply(const Action& a) {
     case Action::Kind::UseItem: {
       const UseOutcome o =
           a.kind == Action::Kind::Skill ? useskill(s, rng_, a.skill) : usebattleitem(s, a.item, monster);
-      if (o.acted) refreshrules(s, rng_);
+      // The Use screen refreshes after every skill, but after an item only when it acted.
+      if (a.kind == Action::Kind::Skill || o.acted) refreshrules(s, rng_);
       if (o.battle.monsterdied) fightwon = true;
       if (o.battle.dragondied) {
         place = Place::Won;

@@ -1,6 +1,7 @@
 #include "sim/report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iomanip>
 #include <map>
@@ -155,7 +156,7 @@ void printsvg(std::ostream& out, const RunInfo& run, const std::vector<Summary>&
   const int left = 70;
   const int plotw = width - left - 30;
   const int rows = static_cast<int>(monsters.size());
-  const int height = 60 + 2 * (panel + 40) + 50 + rows * 22 + 40;
+  const int height = 60 + 2 * (panel + 40) + 50 + rows * 22 + 10;
   out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
       << "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\">\n<rect width=\"100%\" height=\"100%\" "
          "fill=\"white\"/>\n";
@@ -176,8 +177,20 @@ void printsvg(std::ostream& out, const RunInfo& run, const std::vector<Summary>&
   };
   // Two grouped bar charts by difficulty: the win rate, and the median steps to
   // victory with its quartiles.
-  double maxsteps = 1;
+  double maxsteps = 10;  // whole steps on the axis, even with no victory
   for (const Summary& s : summaries) maxsteps = std::max(maxsteps, s.stepstowin.q3);
+  // Round figures on the axis: steps of 1, 2 or 5 times a power of ten, about
+  // five of them, and the top the first one above every quartile.
+  const double stepunit = [&] {
+    const double raw = maxsteps / 5;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double m : {1.0, 2.0, 5.0}) {
+      if (m * magnitude >= raw) return m * magnitude;
+    }
+    return 10 * magnitude;
+  }();
+  const int stepticks = static_cast<int>(std::ceil(maxsteps / stepunit));
+  maxsteps = stepunit * stepticks;
   for (int chart = 0; chart < 2; ++chart) {
     const int top = 70 + chart * (panel + 40);
     const int bottom = top + panel;
@@ -188,9 +201,10 @@ void printsvg(std::ostream& out, const RunInfo& run, const std::vector<Summary>&
         << "\" stroke=\"black\"/><line x1=\"" << left << "\" y1=\"" << top << "\" x2=\"" << left << "\" y2=\""
         << bottom << "\" stroke=\"black\"/>\n";
     const double top_value = chart == 0 ? 1.0 : maxsteps;
-    for (int tick = 0; tick <= 4; ++tick) {
-      const double v = top_value * tick / 4;
-      const int y = bottom - static_cast<int>(panel * tick / 4.0);
+    const int ticks = chart == 0 ? 4 : stepticks;
+    for (int tick = 0; tick <= ticks; ++tick) {
+      const double v = top_value * tick / ticks;
+      const int y = bottom - static_cast<int>(panel * tick / static_cast<double>(ticks));
       out << "<line x1=\"" << left - 4 << "\" y1=\"" << y << "\" x2=\"" << left << "\" y2=\"" << y
           << "\" stroke=\"black\"/><text x=\"" << left - 8 << "\" y=\"" << y + 4 << "\" text-anchor=\"end\">"
           << (chart == 0 ? fixed(v * 100, 0) + "%" : fixed(v, 0)) << "</text>\n";
@@ -209,6 +223,13 @@ void printsvg(std::ostream& out, const RunInfo& run, const std::vector<Summary>&
         const int x = gx + static_cast<int>(i) * barw;
         out << "<rect x=\"" << x << "\" y=\"" << bottom - h << "\" width=\"" << barw - 2 << "\" height=\""
             << h << "\" fill=\"" << kColours[i % 5] << "\"/>\n";
+        // The figure over its bar, so that a bar of nothing reads as nothing.
+        const int labely = chart == 1 && s->won > 0
+                               ? bottom - static_cast<int>(panel * s->stepstowin.q3 / top_value) - 4
+                               : bottom - h - 4;
+        const std::string label = chart == 0 ? percent(s->winrate()) : s->won > 0 ? fixed(v, 0) : "no wins";
+        out << "<text x=\"" << x + (barw - 2) / 2 << "\" y=\"" << labely
+            << "\" text-anchor=\"middle\" font-size=\"11\">" << label << "</text>\n";
         if (chart == 1 && s->won > 0) {
           const int y1 = bottom - static_cast<int>(panel * s->stepstowin.q1 / top_value);
           const int y3 = bottom - static_cast<int>(panel * s->stepstowin.q3 / top_value);
@@ -239,10 +260,12 @@ void printsvg(std::ostream& out, const RunInfo& run, const std::vector<Summary>&
     for (std::size_t i = 0; i < strategies.size(); ++i) {
       const long n = deaths[{strategies[i], m}];
       const int w =
-          static_cast<int>((plotw - labelw) * static_cast<double>(n) / static_cast<double>(maxdeaths));
+          static_cast<int>((plotw - labelw - 40) * static_cast<double>(n) / static_cast<double>(maxdeaths));
       out << "<rect x=\"" << left + labelw << "\" y=\"" << y + static_cast<int>(i) * barh << "\" width=\""
           << w << "\" height=\"" << barh - 1 << "\" fill=\"" << kColours[i % 5] << "\"><title>"
           << xml(strategies[i]) << ": " << n << "</title></rect>\n";
+      out << "<text x=\"" << left + labelw + w + 4 << "\" y=\"" << y + static_cast<int>(i) * barh + barh - 2
+          << "\" font-size=\"" << std::min(11, barh) << "\">" << n << "</text>\n";
     }
     ++row;
   }

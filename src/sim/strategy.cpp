@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <random>
+#include <tuple>
 
 #include "core/catalog.h"
 #include "core/itemnames.h"
@@ -317,7 +318,7 @@ class Cautious : public Player {
 
   Action onmap(const GameState& s) {
     const bool hurt = s.hp * 5 < s.maxhp * 3;
-    const bool shopping = bestupgrade(s, 0, false).has_value() || (potions(s) < 2 && s.gold >= 40);
+    const bool shopping = wantstoshop(s);
     if ((hurt && s.gold >= s.healprice) || (shopping && hasfreeslot(s))) return towardtown(s);
     if (hurt) return wander(s, rng_);  // too poor to heal: walk and regenerate
     if (!haskey(s)) {
@@ -337,7 +338,30 @@ class Cautious : public Player {
     return wander(s, rng_);
   }
 
+  // Whether the town has something to buy: asked at every step, and the answer
+  // changes only with the purse, the backpack and what is worn, so it is kept.
+  struct ShopMemo {
+    bool known = false;
+    bool wanted = false;
+    int16 gold = 0;
+    std::array<std::string, kBackpackSlots> backpack;
+    std::string weapon, hat, arms, legs, armor, shield;
+    auto fields() { return std::tie(gold, backpack, weapon, hat, arms, legs, armor, shield); }
+  };
+  static auto fieldsof(const GameState& s) {
+    return std::tie(s.gold, s.backpack, s.weapon, s.hat, s.arms, s.legs, s.armor, s.shield);
+  }
+  bool wantstoshop(const GameState& s) {
+    if (!shop_.known || shop_.fields() != fieldsof(s)) {
+      shop_.known = true;
+      shop_.fields() = fieldsof(s);
+      shop_.wanted = bestupgrade(s, 0, false).has_value() || (potions(s) < 2 && s.gold >= 40);
+    }
+    return shop_.wanted;
+  }
+
   Shopper shopper_;
+  ShopMemo shop_;
   bool healed_ = false;
   int levelfights_ = 0;
   std::mt19937 rng_{7};
