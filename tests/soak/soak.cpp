@@ -20,9 +20,6 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#endif
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -210,6 +207,11 @@ std::vector<Action> possibleActions(Chooser& chooser) {
 }
 
 long residentKiB();
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer's runtime (gcc ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 // The memory the game holds. Under AddressSanitizer the resident size also counts
 // the freed blocks it keeps back to catch late uses, and its own bookkeeping, so
