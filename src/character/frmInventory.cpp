@@ -8,8 +8,8 @@
 #include "core/Game.h"
 #include "core/catalog.h"
 #include "core/frmStatus.h"
-#include "ui/Controls.h"
 #include "town/frmBlacksmith.h"
+#include "ui/Controls.h"
 
 namespace ef {
 

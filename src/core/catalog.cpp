@@ -23,12 +23,12 @@ void additem(GameState& s, std::string_view name, std::string_view type, int16 p
   }
 }
 
-void addmonster(GameState& s, std::string_view name, int16 hp, int16 attack, int16 defense,
-                int16 fieldpic, int16 cavepic) {
+void addmonster(GameState& s, std::string_view name, int16 hp, int16 attack, int16 defense, int16 fieldpic,
+                int16 cavepic) {
   for (auto& entry : s.monsters) {
     if (entry.name.empty()) {
-      entry = MonsterRecord{std::string(name), hp, attack, defense, fieldpic, cavepic,
-                            mul16(mul16(hp, defense), attack)};
+      entry = MonsterRecord{
+          std::string(name), hp, attack, defense, fieldpic, cavepic, mul16(mul16(hp, defense), attack)};
       return;
     }
   }

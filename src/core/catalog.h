@@ -11,8 +11,8 @@ namespace ef {
 
 void additem(GameState& s, std::string_view name, std::string_view type, int16 power, int16 cost,
              std::string_view desc, int16 special);
-void addmonster(GameState& s, std::string_view name, int16 hp, int16 attack, int16 defense,
-                int16 fieldpic, int16 cavepic);
+void addmonster(GameState& s, std::string_view name, int16 hp, int16 attack, int16 defense, int16 fieldpic,
+                int16 cavepic);
 
 int16 itemindex(const GameState& s, std::string_view name);
 std::string itemname(const GameState& s, int index);

@@ -114,7 +114,8 @@ void additems(GameState& s) {
   additem(s, "Healing potion", "heal", 25, 20, "Healing radiates out from the container", kFalse);
   additem(s, "Super healing potion", "heal", 80, 35,
           "Able to cure most anything, this should be saved for the most dire circumstances", kFalse);
-  additem(s, "Poison bomb", "bomb", 30, 20, "A foul-looking potion enclosed in highly breakable glass", kFalse);
+  additem(s, "Poison bomb", "bomb", 30, 20, "A foul-looking potion enclosed in highly breakable glass",
+          kFalse);
   additem(s, "Smoke bomb", "bomb", 10, 10, "Smoke billows inside the container", kFalse);
   additem(s, "Restoring potion", "restore", 15, 10, "A glowing liquid sits inside the glass", kFalse);
 }

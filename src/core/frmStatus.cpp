@@ -70,7 +70,8 @@ QWidget* bar(QWidget* parent, Rectangle*& red, Rectangle*& green, QLabel*& numbe
 
 frmStatus::frmStatus(Game& g)
     : Screen(g, "frmStatus", QStringLiteral("Status"),
-             WindowOption::NoCloseBox | WindowOption::NotInTaskBar | WindowOption::NoMinMax, Placement::TopCentre) {
+             WindowOption::NoCloseBox | WindowOption::NotInTaskBar | WindowOption::NoMinMax,
+             Placement::TopCentre) {
   auto* row = new QHBoxLayout(this);
 
   auto* bars = new QGridLayout;
@@ -91,7 +92,7 @@ frmStatus::frmStatus(Game& g)
     QLabel*& number;
     const char* numberName;
   } columns[] = {
-      {Label3, "Label3", "Attack", Label8, "Label8"}, {Label4, "Label4", "Defense", Label9, "Label9"},
+      {Label3, "Label3", "Attack", Label8, "Label8"},  {Label4, "Label4", "Defense", Label9, "Label9"},
       {Label12, "Label12", "Exp", Label11, "Label11"}, {Label13, "Label13", "Level", Label14, "Label14"},
       {Label5, "Label5", "Gold", Label10, "Label10"},
   };

@@ -12,7 +12,8 @@ namespace ef {
 
 struct ItemRecord {
   std::string name;  // the key; empty = free entry
-  std::string type;  // "weapon", "hat", "arms", "armor", "legs", "shield", "object", "heal", "bomb", "restore"
+  std::string
+      type;  // "weapon", "hat", "arms", "armor", "legs", "shield", "object", "heal", "bomb", "restore"
   int16 power = 0;
   int16 cost = 0;
   std::string desc;

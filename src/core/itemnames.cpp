@@ -17,7 +17,8 @@ std::string lowercase(std::string_view text) {
 }
 
 bool samename(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
 }
 
 int16 findinbackpack(GameState& s, std::string_view name) {

@@ -56,7 +56,8 @@ bool levelup(GameState& s, RandomSource& rng) {
     s.skillpoints = add16(s.skillpoints, static_cast<long long>(extra));
   }
   s.nextlevel = add16(mul16(s.level, s.level), 100);
-  for (int16* stat : {&s.maxhp, &s.maxep, &s.attack, &s.defense}) *stat = add16(*stat, rolldice(rng, 3, 1, 0));
+  for (int16* stat : {&s.maxhp, &s.maxep, &s.attack, &s.defense})
+    *stat = add16(*stat, rolldice(rng, 3, 1, 0));
   return true;
 }
 

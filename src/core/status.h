@@ -19,10 +19,10 @@ struct StatusPanelText {
   std::string caption;  // "<name>'s Status"
   double hpwidth = 0;   // green bar widths in twips
   double epwidth = 0;
-  std::string hp;       // "12/20"
+  std::string hp;  // "12/20"
   std::string ep;
-  std::string attack;   // attack + weaponbonus + berserkbonus
-  std::string defense;  // defense + armorbonus + berserkbonus
+  std::string attack;      // attack + weaponbonus + berserkbonus
+  std::string defense;     // defense + armorbonus + berserkbonus
   std::string experience;  // "experience/nextlevel"
   std::string level;
   std::string gold;

@@ -43,7 +43,11 @@ const StoryTable& storytexts() {
           "You loot the hideout, and return to the surface."
           " Understandably, the town welcomes you with open arms"
           " and immediately creates a statue of you.",
-          "", "", "", "", "",
+          "",
+          "",
+          "",
+          "",
+          "",
       },
   }};
   return table;

@@ -9,10 +9,10 @@
 #include "story/frmAbout.h"
 #include "story/frmStory.h"
 #include "story/texts.h"
-#include "world/frmMain.h"
 #include "town/frmBlacksmith.h"
 #include "town/frmGuild.h"
 #include "town/frmhealer.h"
+#include "world/frmMain.h"
 
 namespace ef {
 

@@ -54,9 +54,15 @@ void Screen::showEvent(QShowEvent* event) {
   if (!placed_) {
     placed_ = true;
     switch (placement_) {
-      case Placement::Centred: centreOnScreen(this); break;
-      case Placement::TopCentre: placeTopCentre(this); break;
-      case Placement::LeftOfCentre: placeLeftOfCentre(this); break;
+      case Placement::Centred:
+        centreOnScreen(this);
+        break;
+      case Placement::TopCentre:
+        placeTopCentre(this);
+        break;
+      case Placement::LeftOfCentre:
+        placeLeftOfCentre(this);
+        break;
     }
   }
   QWidget::showEvent(event);

@@ -41,9 +41,13 @@ std::optional<QString> ScriptedDialogs::file(Kind kind, const QString& filter) {
   return path;
 }
 
-std::optional<QString> ScriptedDialogs::openFile(const QString& filter) { return file(Kind::OpenFile, filter); }
+std::optional<QString> ScriptedDialogs::openFile(const QString& filter) {
+  return file(Kind::OpenFile, filter);
+}
 
-std::optional<QString> ScriptedDialogs::saveFile(const QString& filter) { return file(Kind::SaveFile, filter); }
+std::optional<QString> ScriptedDialogs::saveFile(const QString& filter) {
+  return file(Kind::SaveFile, filter);
+}
 
 QStringList ScriptedDialogs::texts() const {
   QStringList out;

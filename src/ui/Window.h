@@ -15,9 +15,9 @@ constexpr double kTwipsPerPixel = 15.0;
 inline int twipsToPixels(double twips) { return static_cast<int>(twips / kTwipsPerPixel + 0.5); }
 
 enum class WindowOption {
-  NoCloseBox = 0x1,     // the window is left only through its own controls
-  NotInTaskBar = 0x2,   // a helper window of the game, not a task of its own
-  NoMinMax = 0x4,       // no minimise and maximise boxes
+  NoCloseBox = 0x1,    // the window is left only through its own controls
+  NotInTaskBar = 0x2,  // a helper window of the game, not a task of its own
+  NoMinMax = 0x4,      // no minimise and maximise boxes
 };
 Q_DECLARE_FLAGS(WindowOptions, WindowOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(WindowOptions)

@@ -1,6 +1,7 @@
+#include "character/backpack.h"
+
 #include <gtest/gtest.h>
 
-#include "character/backpack.h"
 #include "character/newhero.h"
 #include "core/catalog.h"
 #include "core/status.h"
@@ -72,9 +73,9 @@ TEST(BackpackActions, ButtonForEachType) {
   const struct {
     const char* type;
     const char* action;
-  } cases[] = {{"", nullptr},         {"weapon", "Wield"}, {"object", nullptr}, {"heal", "Use"},
-               {"bomb", nullptr},     {"restore", "Use"},  {"hat", "Wear"},     {"armor", "Wear"},
-               {"arms", "Wear"},      {"legs", "Wear"},    {"shield", "Wear"}};
+  } cases[] = {{"", nullptr},     {"weapon", "Wield"}, {"object", nullptr}, {"heal", "Use"},
+               {"bomb", nullptr}, {"restore", "Use"},  {"hat", "Wear"},     {"armor", "Wear"},
+               {"arms", "Wear"},  {"legs", "Wear"},    {"shield", "Wear"}};
   for (const auto& c : cases) {
     const auto a = actionfor(c.type);
     if (c.action) {
@@ -96,12 +97,30 @@ TEST_F(Backpack, WieldWearAndTakeOff) {
     const char* wieldedafter;
   };
   const Case cases[] = {
-      {"into an empty hand", {"Rusty Knife", "Dagger", "", ""}, "", "Dagger", {"Rusty Knife", "", "", ""}, "Dagger"},
+      {"into an empty hand",
+       {"Rusty Knife", "Dagger", "", ""},
+       "",
+       "Dagger",
+       {"Rusty Knife", "", "", ""},
+       "Dagger"},
       {"swapping: the old one takes the freed slot",
-       {"Long Sword", "", "", ""}, "Dagger", "long sword", {"Dagger", "", "", ""}, "long sword"},
+       {"Long Sword", "", "", ""},
+       "Dagger",
+       "long sword",
+       {"Dagger", "", "", ""},
+       "long sword"},
       {"swapping: the old one takes a lower free slot",
-       {"", "Dagger", "Claymore", ""}, "Rusty Knife", "Claymore", {"Rusty Knife", "Dagger", "", ""}, "Claymore"},
-      {"the lowest of two alike leaves", {"Dagger", "Dagger", "", ""}, "", "Dagger", {"", "Dagger", "", ""}, "Dagger"},
+       {"", "Dagger", "Claymore", ""},
+       "Rusty Knife",
+       "Claymore",
+       {"Rusty Knife", "Dagger", "", ""},
+       "Claymore"},
+      {"the lowest of two alike leaves",
+       {"Dagger", "Dagger", "", ""},
+       "",
+       "Dagger",
+       {"", "Dagger", "", ""},
+       "Dagger"},
   };
   for (const auto& c : cases) {
     s.backpack = {};
@@ -145,7 +164,8 @@ TEST_F(Backpack, Drinking) {
       {"Light healing potion", 15, 10, std::nullopt, 20, 10, true},  // 5 missing: exactly 5 back
       {"Light healing potion", 5, 10, std::nullopt, 15, 10, true},
       {"Super healing potion", 20, 10, "You are already at full health", 20, 10, false},
-      {"Super healing potion", 25, 10, "You are already at full health", 20, 10, false},  // set back to the maximum
+      {"Super healing potion", 25, 10, "You are already at full health", 20, 10,
+       false},  // set back to the maximum
       {"Restoring potion", 20, 1, std::nullopt, 20, 10, true},
       {"Restoring potion", 20, 10, "You are already at full energy", 20, 10, false},
   };

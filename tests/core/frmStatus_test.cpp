@@ -1,7 +1,8 @@
+#include "core/frmStatus.h"
+
 #include <QTest>
 
 #include "character/frmInventory.h"
-#include "core/frmStatus.h"
 #include "story/frmDeath.h"
 #include "support/GameFixture.h"
 #include "ui/Window.h"

@@ -1,7 +1,8 @@
+#include "core/status.h"
+
 #include <gtest/gtest.h>
 
 #include "core/catalog.h"
-#include "core/status.h"
 
 namespace ef {
 namespace {
@@ -58,7 +59,7 @@ TEST(Status, BarWidths) {
   EXPECT_DOUBLE_EQ(barwidth(20, 20), 1500);
   EXPECT_DOUBLE_EQ(barwidth(30, 20), 2250);  // not clamped
   EXPECT_DOUBLE_EQ(barwidth(-5, 20), 0);
-  EXPECT_DOUBLE_EQ(barwidth(5, 0), 0);       // a damaged maximum: an empty bar
+  EXPECT_DOUBLE_EQ(barwidth(5, 0), 0);  // a damaged maximum: an empty bar
   EXPECT_DOUBLE_EQ(barwidth(5, -4), 0);
 }
 
@@ -66,7 +67,8 @@ TEST(Status, HealPrices) {
   const struct {
     int missing, price;
   } cases[] = {{0, 1}, {5, 2}, {15, 6}, {25, 8}, {35, 12}, {45, 14}, {20, 7}};
-  for (const auto& c : cases) EXPECT_EQ(healprice(100, static_cast<int16>(100 - c.missing)), c.price) << c.missing;
+  for (const auto& c : cases)
+    EXPECT_EQ(healprice(100, static_cast<int16>(100 - c.missing)), c.price) << c.missing;
   EXPECT_EQ(healcaption(4), "Heal($4)");
   EXPECT_EQ(healprice(20, 0), 7);
 }
@@ -97,7 +99,8 @@ TEST(Levelup, SkillPointsEveryThirdLevel) {
     int from;
     float draw;
     int points, nextlevel;
-  } cases[] = {{2, 0.1f, 1, 109}, {2, 0.6f, 2, 109}, {3, 0.0f, 0, 116}, {5, 0.99f, 2, 136}, {9, 0.2f, 0, 200}};
+  } cases[] = {
+      {2, 0.1f, 1, 109}, {2, 0.6f, 2, 109}, {3, 0.0f, 0, 116}, {5, 0.99f, 2, 136}, {9, 0.2f, 0, 200}};
   for (const auto& c : cases) {
     GameState s = hero();
     s.level = static_cast<int16>(c.from);

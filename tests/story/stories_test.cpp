@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "story/stories.h"
+
+#include <gtest/gtest.h>
 
 namespace ef {
 namespace {
