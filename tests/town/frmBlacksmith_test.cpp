@@ -6,6 +6,7 @@
 #include "town/frmGuild.h"
 #include "town/frmhealer.h"
 #include "town/shopscreen.h"
+#include "world/frmMain.h"
 
 namespace ef::test {
 namespace {
@@ -122,9 +123,24 @@ TEST_F(Blacksmith, SellModeSurvivesAVisitAndFollowsTheBackpack) {
   EXPECT_FALSE(b.isVisible());
   EXPECT_TRUE(town().isVisible());
 
-  // Out in the world: a bomb found, the knife dropped from the backpack screen.
-  s.backpack[6] = "Smoke bomb";
-  backpack().listrefresh();
+  // Out onto the fields and up to the Key, which the blacksmith never buys.
+  click(town().CmdLeave);
+  auto& fields = game.screen<frmMain>();
+  rng.script({0.99f, 0.99f});  // two quiet steps over open ground
+  for (int i = 0; i < 3; ++i) click(fields.CmdN);
+  ASSERT_EQ(s.backpack[2], "Key");
+  EXPECT_EQ(rows(b.itemlistbox), (QStringList{"Rusty Knife", "Leather Breastplate"}));
+  rng.script({0.99f, 0.99f, 0.99f});
+  for (int i = 0; i < 3; ++i) click(fields.CmdS);
+  click(fields.CmdTown);
+
+  // A bomb bought from the healer, the knife dropped from the backpack screen.
+  click(town().Cmdhealer);
+  auto& healer = game.screen<frmhealer>();
+  choose(healer.Items, 4);
+  ASSERT_EQ(healer.Items->item(4)->text(), "Smoke bomb");
+  click(healer.buyitem);
+  click(healer.CmdLeaveChurch);
   EXPECT_EQ(rows(b.itemlistbox), (QStringList{"Rusty Knife", "Leather Breastplate", "Smoke bomb"}));
   backpack().show();
   choose(backpack().List1, 0);
