@@ -2,12 +2,17 @@
 
 #include "character/frmCreation.h"
 #include "character/frmInventory.h"
+#include "combat/FrmBattle.h"
+#include "combat/FrmUse.h"
 #include "core/frmStatus.h"
 #include "story/frmAbout.h"
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
 #include "support/GameFixture.h"
+#include "town/frmBlacksmith.h"
+#include "town/frmGuild.h"
 #include "town/frmTown.h"
+#include "town/frmhealer.h"
 
 namespace ef::test {
 namespace {
@@ -22,10 +27,13 @@ TEST_F(Windows, CloseBoxesAndTaskBarEntriesAsTheGameHasThem) {
     bool closebox;
     bool taskbar;
   } cases[] = {
-      {&game.screen<frmEntrance>(), false, true}, {&game.screen<frmCreation>(), false, true},
-      {&game.screen<frmStatus>(), false, false},  {&game.screen<frmInventory>(), false, true},
-      {&game.screen<frmTown>(), false, true},     {&game.screen<frmStory>(), false, false},
-      {&game.screen<frmDeath>(), false, true},    {&game.screen<frmAbout>(), true, false},
+      {&game.screen<frmEntrance>(), false, true},   {&game.screen<frmCreation>(), false, true},
+      {&game.screen<frmStatus>(), false, false},    {&game.screen<frmInventory>(), false, true},
+      {&game.screen<frmTown>(), false, true},       {&game.screen<frmStory>(), false, false},
+      {&game.screen<frmDeath>(), false, true},      {&game.screen<frmAbout>(), true, false},
+      {&game.screen<frmBlacksmith>(), false, true}, {&game.screen<frmhealer>(), false, true},
+      {&game.screen<frmGuild>(), false, true},      {&game.screen<FrmBattle>(), false, true},
+      {&game.screen<FrmUse>(), false, true},
   };
   for (const auto& c : cases) {
     QWidget& w = *c.window;
