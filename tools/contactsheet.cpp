@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ui/Pictures.h"
+#include "world/view.h"
 
 using ef::Picture;
 
@@ -70,31 +71,6 @@ void drawCard(QPainter& g, ef::Pictures& store, Picture p, QPoint at) {
   g.drawPixmap(QRect(two, hi.size()), hi);
 }
 
-// The map window's choice of wall piece for a wall cell, by its open sides; doors
-// and the lair count as rock.
-Picture wallPiece(bool w, bool n, bool e, bool s) {
-  int index = 1;
-  if (w && n && e && s)
-    index = 8;
-  else if (w && n && e)
-    index = 10;
-  else if (w && n && s)
-    index = 12;
-  else if (n && s && e)
-    index = 13;
-  else if (w && s && e)
-    index = 15;
-  else if (w && n)
-    index = 9;
-  else if (n && e)
-    index = 11;
-  else if (w && s)
-    index = 14;
-  else if (s && e)
-    index = 16;
-  return *ef::tilePicture(index);
-}
-
 // A 7 x 7 map around the hero: '#' rock, '.' open ground, 'T' town gate,
 // 'M' mines entrance, 'U' way up, 'D' stairs down, 'L' the lair. Outside is rock.
 struct View {
@@ -120,7 +96,8 @@ class MapView {
   std::optional<Picture> cell(int x, int y) const {
     switch (at(x, y)) {
       case '#':
-        return wallPiece(!rock(x - 1, y), !rock(x, y - 1), !rock(x + 1, y), !rock(x, y + 1));
+        return ef::tilePicture(
+            ef::wallpiece(!rock(x - 1, y), !rock(x, y - 1), !rock(x + 1, y), !rock(x, y + 1)));
       case 'T':
         return Picture::TileTown;
       case 'M':

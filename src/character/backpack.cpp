@@ -43,6 +43,10 @@ std::string* slotfortype(GameState& s, std::string_view type) {
   return nullptr;
 }
 
+const std::string* slotfortype(const GameState& s, std::string_view type) {
+  return slotfortype(const_cast<GameState&>(s), type);  // only looks
+}
+
 std::optional<std::string> actionfor(std::string_view type) {
   if (type.empty() || type == "object" || type == "bomb") return std::nullopt;
   if (type == "weapon") return "Wield";

@@ -17,6 +17,7 @@ inline constexpr int kBodyParts = 6;
 std::string* bodypart(GameState& s, int index);
 // The slot an item of this type is worn in, or nullptr for the types not worn.
 std::string* slotfortype(GameState& s, std::string_view type);
+const std::string* slotfortype(const GameState& s, std::string_view type);
 
 // The action button for an item type: "Wield", "Wear", "Use", or none for a blank
 // row, an unknown name, the quest object and bombs.

@@ -174,9 +174,7 @@ void HeadlessGame::apply(const Action& a) {
     case Action::Kind::Sell: {
       const ef::Outcome o = a.kind == Action::Kind::Buy ? buyitem(s, a.item) : sellitem(s, a.item);
       if (o.refresh) refreshrules(s, rng_);
-      const bool healer = itemtype(s, itemindex(s, a.item)) == "heal" ||
-                          itemtype(s, itemindex(s, a.item)) == "bomb" ||
-                          itemtype(s, itemindex(s, a.item)) == "restore";
+      const bool healer = healertype(itemtype(s, itemindex(s, a.item)));
       if (s.gold < goldbefore) {
         result.goldspent[static_cast<std::size_t>(healer ? Shop::Healer : Shop::Blacksmith)] +=
             goldbefore - s.gold;

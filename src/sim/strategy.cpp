@@ -5,6 +5,7 @@
 #include <random>
 #include <tuple>
 
+#include "character/backpack.h"
 #include "core/catalog.h"
 #include "core/itemnames.h"
 #include "town/guild.h"
@@ -167,16 +168,6 @@ std::optional<std::string> findpotion(const GameState& s, std::string_view type)
   return best;
 }
 
-const std::string* wornin(const GameState& s, const std::string& type) {
-  if (type == "weapon") return &s.weapon;
-  if (type == "hat") return &s.hat;
-  if (type == "arms") return &s.arms;
-  if (type == "legs") return &s.legs;
-  if (type == "armor") return &s.armor;
-  if (type == "shield") return &s.shield;
-  return nullptr;
-}
-
 // The best piece the purse allows beyond `reserve`, by the bonus it adds over what
 // is worn; ties go to the cheaper piece.
 std::optional<std::string> bestupgrade(const GameState& s, int16 reserve, bool weaponsonly) {
@@ -187,7 +178,7 @@ std::optional<std::string> bestupgrade(const GameState& s, int16 reserve, bool w
     const int16 i = itemindex(s, name);
     const std::string type = itemtype(s, i);
     if (weaponsonly && type != "weapon") continue;
-    const std::string* worn = wornin(s, type);
+    const std::string* worn = slotfortype(s, type);
     if (!worn) continue;
     const int g = itempower(s, i) - itempower(s, itemindex(s, *worn));
     if (g <= 0 || itemcost(s, i) > s.gold - reserve) continue;
@@ -211,7 +202,7 @@ class Shopper {
     return a;
   }
   void buyandwear(const GameState& s, const std::string& name) {
-    const std::string* worn = wornin(s, itemtype(s, itemindex(s, name)));
+    const std::string* worn = slotfortype(s, itemtype(s, itemindex(s, name)));
     plan_.push_back(act(Action::Kind::Buy, name));
     plan_.push_back(act(Action::Kind::Wear, name));
     if (worn && !worn->empty()) plan_.push_back(act(Action::Kind::Sell, *worn));

@@ -32,6 +32,13 @@ std::vector<std::string> blacksmithwares(const GameState& s) { return wares(s, k
 
 std::vector<std::string> healerwares(const GameState& s) { return wares(s, kHealerTypes, true); }
 
+bool healertype(std::string_view type) {
+  for (std::string_view t : kHealerTypes) {
+    if (type == t) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> sellable(const GameState& s) {
   std::vector<std::string> names;
   for (const std::string& slot : s.backpack) {

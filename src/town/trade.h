@@ -29,6 +29,9 @@ struct Outcome {
 std::vector<std::string> blacksmithwares(const GameState& s);
 // The healer's wares in catalogue order: potions and bombs.
 std::vector<std::string> healerwares(const GameState& s);
+// Whether the healer's shop deals in items of this type (potions and bombs).
+bool healertype(std::string_view type);
+
 // What the blacksmith would buy back, in slot order: every backpack entry with a price.
 std::vector<std::string> sellable(const GameState& s);
 

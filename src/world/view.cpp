@@ -30,12 +30,14 @@ constexpr std::array<std::int8_t, 16> kPieces = {
 
 }  // namespace
 
-std::int8_t wallpicture(const GameState& s, int16 dx, int16 dy) {
-  const bool north = open(tileat(s, dx, static_cast<int16>(dy - 1)));
-  const bool south = open(tileat(s, dx, static_cast<int16>(dy + 1)));
-  const bool west = open(tileat(s, static_cast<int16>(dx - 1), dy));
-  const bool east = open(tileat(s, static_cast<int16>(dx + 1), dy));
+std::int8_t wallpiece(bool west, bool north, bool east, bool south) {
   return kPieces[(west ? 1u : 0u) | (north ? 2u : 0u) | (east ? 4u : 0u) | (south ? 8u : 0u)];
+}
+
+std::int8_t wallpicture(const GameState& s, int16 dx, int16 dy) {
+  return wallpiece(
+      open(tileat(s, static_cast<int16>(dx - 1), dy)), open(tileat(s, dx, static_cast<int16>(dy - 1))),
+      open(tileat(s, static_cast<int16>(dx + 1), dy)), open(tileat(s, dx, static_cast<int16>(dy + 1))));
 }
 
 MapView mapview(const GameState& s) {

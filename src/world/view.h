@@ -26,6 +26,9 @@ struct MapView {
   bool fields = true;  // the green of the fields under the cells; else the dark of the mines
 };
 
+// The wall piece for a wall cell with these sides open to ground.
+std::int8_t wallpiece(bool west, bool north, bool east, bool south);
+
 // The wall piece for the wall cell at (dx, dy): rounded at each corner where both
 // sides face open ground. Doors and the lair count as rock.
 std::int8_t wallpicture(const GameState& s, int16 dx, int16 dy);
