@@ -304,9 +304,9 @@ SaveFormat readsave(std::string_view bytes, GameState& s) {
   std::string tag;
   r.text(tag);  // a byte-order mark in front lies outside the quotation marks
   const int tagonly = r.values();
-  // Nothing is written to a field before its own value has read, and the older
-  // format's conversion adds nothing then, so a file of which no value reads has
-  // changed nothing either.
+  // Nothing is written to a field before its own value has been read, and the
+  // older format's conversion adds nothing then, so a file of which no value reads
+  // has changed nothing either.
   SaveFormat format = SaveFormat::Unrecognised;
   if (tag == kSaveTag) {
     currentformat(s, r);
