@@ -117,7 +117,7 @@ void frmCreation::keep() {
   const QString name =
       game.dialogs.prompt(QStringLiteral("Warrior Name: "), QStringLiteral("Choose your name"));
   const HeroRoll r{number(hptxt), number(eptxt), number(attacktxt), number(defensetxt), number(goldtxt)};
-  startnewhero(game.state, name.toStdString(), r);
+  startnewhero(game.state, heronamefrom(name.toStdString()), r);
 
   refreshstatus(game);
   game.screen<frmInventory>().listrefresh();

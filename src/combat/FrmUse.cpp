@@ -86,7 +86,10 @@ FrmUse::FrmUse(Game& g)
   column->addLayout(bottom);
   fixSize();
 
+  // Enter acts on the panel the player is in: the item in the list on the right,
+  // else the skill.
   setDefaultButton(Cmdok);
+  setDefaultButton(useitem, right);
   setCancelButton(Cmdcancel);
   setTabOrder(Cmdok, List1);
 
@@ -138,7 +141,11 @@ void FrmUse::activate() {
   const UseOutcome out = usebattleitem(game.state, name, battle.monstername());
   if (out.hideuse) hide();
   battle.apply(out.battle, out.item);
-  if (out.removeline) delete List1->takeItem(row);
+  if (out.removeline) {
+    delete List1->takeItem(row);
+    // The list would make the next line the chosen one; the player has chosen none.
+    List1->setCurrentItem(nullptr);
+  }
   if (!out.acted) return;
   refreshstatus(game);
   if (auto* backpack = game.existing<frmInventory>()) backpack->listrefresh();

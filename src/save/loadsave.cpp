@@ -69,6 +69,10 @@ bool writeall(QSaveFile& file, std::string_view bytes) {
 // so that a write cut short (a full disk, a size limit) shows in its count: a
 // buffered QSaveFile has been seen to commit a partial file after a failed flush.
 std::optional<QString> writefile(const QString& path, std::string_view bytes) {
+  // Checked here, as the save file would check it, because its own reason names the
+  // path a second time in the message.
+  const QFileInfo existing(path);
+  if (existing.exists() && !existing.isWritable()) return QStringLiteral("Existing file is not writable");
   const FileSizeSignalIgnored guard;
   QSaveFile file(path);
   if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeall(file, bytes) && file.commit()) {

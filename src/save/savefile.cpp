@@ -1,6 +1,7 @@
 #include "save/savefile.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -62,9 +63,19 @@ class Writer {
   void integer(int16 v) { number(v); }
   // The shortest text that reads back as the same float, always with a full stop.
   void real(float v) { number(v); }
+  // Unescaped: the reader takes everything up to the last quotation mark. A line
+  // break (CR LF, CR or LF) becomes a blank, or every later value would move a line.
   void text(std::string_view t) {
     out += '"';
-    out += t;  // unescaped: the reader takes everything up to the last quotation mark
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      const char ch = t[i];
+      if (ch != '\r' && ch != '\n') {
+        out += ch;
+        continue;
+      }
+      out += ' ';
+      if (ch == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+    }
     out += '"';
     out += kLineEnd;
   }
@@ -104,12 +115,22 @@ class Lines {
   std::string_view rest_;
 };
 
+// Blanks, tabs and carriage returns around a number or a flag are no part of it: an
+// editor padded the line, or its line ends were converted twice (CR CR LF).
+std::string_view trimmed(std::string_view t) {
+  constexpr std::string_view kAround = " \t\r";
+  const auto first = t.find_first_not_of(kAround);
+  if (first == std::string_view::npos) return {};
+  return t.substr(first, t.find_last_not_of(kAround) - first + 1);
+}
+
 // A finite decimal number of type T, correctly rounded, as the file writes it: an
 // optional minus sign, digits with an optional full stop (a leading zero may be
-// missing), an optional exponent. Blanks, a plus sign in front, "inf", "nan" and a
-// number that does not fit T fail.
+// missing), an optional exponent, with blanks around it. A blank inside it, a plus
+// sign in front, "inf", "nan" and a number that does not fit T fail.
 template <class T>
 std::optional<T> decimal(std::string_view t) {
+  t = trimmed(t);
   T v{};
   const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
   if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
@@ -131,6 +152,7 @@ std::optional<int16> wholenumber(std::string_view t) {
 }
 
 std::optional<int16> flagvalue(std::string_view t) {
+  t = trimmed(t);
   if (t == kTrueText) return kTrue;
   if (t == kFalseText) return kFalse;
   return std::nullopt;
@@ -168,17 +190,30 @@ bool isutf8(std::string_view t) {
   return true;
 }
 
-// Text that is not UTF-8 comes from an editor that wrote Latin-1.
-std::string fromlatin1(std::string_view t) {
+// Bytes 0x80 to 0x9F of Windows-1252: quotation marks, dashes, the euro sign. The
+// five bytes it leaves unassigned stand for the control codes of the same number.
+constexpr std::array<char16_t, 32> kWindows1252 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// Text that is not UTF-8 comes from a save written on Western Windows, in its code
+// page; from 0xA0 on it is Latin-1.
+std::string fromwindows1252(std::string_view t) {
   std::string out;
-  out.reserve(t.size() * 2);
+  out.reserve(t.size() * 3);
   for (const char ch : t) {
     const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x80) {
+    const char32_t code = c >= 0x80 && c < 0xA0 ? kWindows1252[c - 0x80] : c;
+    if (code < 0x80) {
       out += ch;
+    } else if (code < 0x800) {
+      out += static_cast<char>(0xC0 | (code >> 6));
+      out += static_cast<char>(0x80 | (code & 0x3F));
     } else {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
+      out += static_cast<char>(0xE0 | (code >> 12));
+      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (code & 0x3F));
     }
   }
   return out;
@@ -191,7 +226,7 @@ std::optional<std::string> quoted(std::string_view line) {
   const auto last = line.rfind('"');
   if (first == std::string_view::npos || first == last) return std::nullopt;
   const std::string_view inner = line.substr(first + 1, last - first - 1);
-  return isutf8(inner) ? std::string(inner) : fromlatin1(inner);
+  return isutf8(inner) ? std::string(inner) : fromwindows1252(inner);
 }
 
 // Reads each value from its own line into its field; a line that does not read
@@ -209,11 +244,18 @@ class Reader {
   void take(T& field, Parse parse) {
     const auto line = lines_.next();
     if (!line) return;
-    if (auto v = parse(*line)) field = std::move(*v);
+    if (auto v = parse(*line)) {
+      field = std::move(*v);
+      ++read_;
+    }
   }
+
+  // How many values have been read so far.
+  int values() const { return read_; }
 
  private:
   Lines& lines_;
+  int read_ = 0;
 };
 
 // x div n: x rounded to a whole number (a half to the even one), then divided with
@@ -261,15 +303,19 @@ SaveFormat readsave(std::string_view bytes, GameState& s) {
   Reader r(lines);
   std::string tag;
   r.text(tag);  // a byte-order mark in front lies outside the quotation marks
+  const int tagonly = r.values();
+  // Nothing is written to a field before its own value has been read, and the
+  // older format's conversion adds nothing then, so a file of which no value reads
+  // has changed nothing either.
+  SaveFormat format = SaveFormat::Unrecognised;
   if (tag == kSaveTag) {
     currentformat(s, r);
-    return SaveFormat::Current;
-  }
-  if (tag == kOlderSaveTag) {
+    format = SaveFormat::Current;
+  } else if (tag == kOlderSaveTag) {
     olderformat(s, r);
-    return SaveFormat::Older;
+    format = SaveFormat::Older;
   }
-  return SaveFormat::Unrecognised;
+  return r.values() > tagonly ? format : SaveFormat::Unrecognised;
 }
 
 }  // namespace ef

@@ -15,13 +15,15 @@ enum class SaveFormat { Unrecognised, Current, Older };
 inline constexpr std::string_view kSaveTag = "EF2.0";
 inline constexpr std::string_view kOlderSaveTag = "EF1.90";
 
-// The 52 lines of the current format, each ended by CR LF; strings as UTF-8.
+// The 52 lines of the current format, each ended by CR LF; strings as UTF-8, with a
+// blank for each line break they hold.
 std::string writesave(const GameState& s);
 
 // Reads a saved game into s. A value that is missing or not in the form its field
 // has (a quoted string, a whole number that fits, a finite float, a flag) leaves the
 // field as it was and reading goes on with the next line. When the first line names
-// neither format nothing is read and s is untouched.
+// neither format, or names one but not one value after it reads, the file is no
+// saved game: the result is Unrecognised and s is untouched.
 SaveFormat readsave(std::string_view bytes, GameState& s);
 
 }  // namespace ef

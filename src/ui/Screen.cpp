@@ -21,9 +21,34 @@ void Screen::fixSize() {
   if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void Screen::setDefaultButton(QPushButton* button) {
-  default_ = button;
-  button->setDefault(true);
+void Screen::setDefaultButton(QPushButton* button, QWidget* panel) {
+  if (!panel) {
+    default_ = button;
+    button->setDefault(true);
+    return;
+  }
+  if (panelDefaults_.empty()) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { markDefault(now); });
+  }
+  panelDefaults_.push_back({panel, button});
+}
+
+QPushButton* Screen::defaultFor(const QWidget* focus) const {
+  if (focus && focus->window() == this) {
+    for (const PanelDefault& d : panelDefaults_) {
+      if (d.panel && (d.panel == focus || d.panel->isAncestorOf(focus))) return d.button;
+    }
+  }
+  return default_;
+}
+
+void Screen::markDefault(const QWidget* focus) {
+  if (!focus || focus->window() != this) return;
+  const QPushButton* chosen = defaultFor(focus);
+  if (default_) default_->setDefault(default_ == chosen);
+  for (const PanelDefault& d : panelDefaults_) {
+    if (d.button) d.button->setDefault(d.button == chosen);
+  }
 }
 
 void Screen::setCancelButton(QPushButton* button) { cancel_ = button; }
@@ -42,8 +67,10 @@ void Screen::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-      if ((focused && window() == focused->window() && press(focused)) || press(default_)) return;
+      QWidget* focus = QApplication::focusWidget();
+      auto* focused = qobject_cast<QPushButton*>(focus);
+      if (focused && window() == focused->window() && press(focused)) return;
+      if (press(defaultFor(focus))) return;
     }
     if (key == Qt::Key_Escape && press(cancel_)) return;
   }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "ui/Window.h"
 
@@ -34,18 +35,29 @@ class Screen : public QWidget {
   // A window whose size is set by its contents and cannot be dragged larger.
   void fixSize();
   // As in a dialog: Enter presses the focused button, else the default one; Esc
-  // presses the cancel button.
-  void setDefaultButton(QPushButton* button);
+  // presses the cancel button. A default given for a panel is the one Enter presses
+  // while the focus is anywhere inside that panel, never the window's or another
+  // panel's; it is drawn as the default while it is the one.
+  void setDefaultButton(QPushButton* button, QWidget* panel = nullptr);
   void setCancelButton(QPushButton* button);
   void keyPressEvent(QKeyEvent* event) override;
 
   Game& game;
 
  private:
+  struct PanelDefault {
+    QPointer<QWidget> panel;
+    QPointer<QPushButton> button;
+  };
+  // The button Enter presses with the focus on `focus`, when no button has it.
+  QPushButton* defaultFor(const QWidget* focus) const;
+  void markDefault(const QWidget* focus);
+
   WindowOptions options_;
   Placement placement_;
   bool placed_ = false;
   QPointer<QPushButton> default_;
+  std::vector<PanelDefault> panelDefaults_;
   QPointer<QPushButton> cancel_;
 };
 

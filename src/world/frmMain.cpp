@@ -299,6 +299,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (static_cast<QWidget*>(watched)->window() != this) return false;
   const auto d = direction(static_cast<QKeyEvent*>(event)->key());
   if (!d) return false;
+  // While the menu bar has the keyboard (after Alt, say) the arrows move through it;
+  // an open menu is a window of its own and keeps its keys anyway.
+  if (menubar->hasFocus()) return false;
   // Shift, Ctrl and Alt make no difference; the keypad's arrows are arrows too.
   static constexpr std::array<QPushButton * frmMain::*, 4> kButtons = {&frmMain::CmdN, &frmMain::CmdE,
                                                                        &frmMain::CmdS, &frmMain::CmdW};

@@ -9,6 +9,23 @@
 namespace ef {
 namespace {
 
+TEST(NewHero, ControlCharactersLeaveTheNameAndNothingElseDoes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Brom\r\nAsh\r\n", "Brom Ash"},
+      {"\t\x01"
+       "Brom",
+       "Brom"},
+      {"Brom\x1F\x02\x03"
+       "Ash",
+       "Brom Ash"},
+      {"Brom\t Ash", "Brom  Ash"},  // a blank typed beside a tab stays
+      {"  J\xC3\xB6rd \x7F ", "  J\xC3\xB6rd \x7F "},
+      {"\r\n\t", ""},
+      {"", ""},
+  };
+  for (const auto& [typed, kept] : cases) EXPECT_EQ(heronamefrom(typed), kept) << typed;
+}
+
 class Backpack : public ::testing::Test {
  protected:
   Backpack() {

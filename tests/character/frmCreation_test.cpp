@@ -1,9 +1,11 @@
 #include "character/frmCreation.h"
 
 #include <QTest>
+#include <algorithm>
 
 #include "character/frmInventory.h"
 #include "core/frmStatus.h"
+#include "save/savefile.h"
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
 #include "support/GameFixture.h"
@@ -101,6 +103,21 @@ TEST_F(Creation, ACancelledNameIsTheEmptyName) {
   keep(c);
   EXPECT_EQ(s.heroname, "");
   EXPECT_EQ(game.screen<frmStatus>().windowTitle(), "'s Status");
+}
+
+TEST_F(Creation, APastedLineBreakBecomesABlankAndTheSaveKeepsItsLines) {
+  auto& c = open();
+  roll(c);
+  dialogs.answerPrompt("Brom\r\nAsh\r\n");
+  keep(c);
+  EXPECT_EQ(s.heroname, "Brom Ash");
+  EXPECT_EQ(game.screen<frmStatus>().windowTitle(), "Brom Ash's Status");
+  const std::string saved = writesave(s);
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 52);
+  GameState back;
+  ASSERT_EQ(readsave(saved, back), SaveFormat::Current);
+  EXPECT_EQ(back.heroname, "Brom Ash");
+  EXPECT_EQ(back.backpack[1], "Leather Breastplate");
 }
 
 TEST_F(Creation, TheHighestRollOfEachValueCanComeUp) {

@@ -261,6 +261,73 @@ TEST_F(UseScreen, EnterUsesTheChosenSkill) {
   EXPECT_TRUE(rng.next.empty());
 }
 
+TEST_F(UseScreen, AfterActivateTakesALineNoLineIsChosen) {
+  const struct {
+    const char* how;
+    const char* item;
+    int hp;
+  } cases[] = {
+      {"a potion drunk", "Light healing potion", 15},
+      {"a restoring potion refused at full energy", "Restoring potion", 20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    s.backpack[4] = c.item;
+    s.backpack[5] = "Poison bomb";
+    s.hp = static_cast<int16>(c.hp);
+    auto& b = fight(40);
+    auto& u = open(b);
+    choose(u, QString::fromLatin1(c.item));
+    QTest::mouseClick(u.useitem, Qt::LeftButton);
+    EXPECT_EQ(items(u), QStringList{"Poison bomb"});
+    EXPECT_EQ(u.List1->currentRow(), -1);
+    EXPECT_TRUE(u.List1->selectedItems().isEmpty());
+    const std::size_t messages = dialogs.calls.size();
+    QTest::mouseClick(u.useitem, Qt::LeftButton);  // the bomb was never chosen
+    EXPECT_EQ(s.monsterhp, 40);
+    EXPECT_EQ(s.backpack[5], "Poison bomb");
+    EXPECT_EQ(movelist(b), QStringList{QString()});
+    EXPECT_EQ(dialogs.calls.size(), messages);
+    EXPECT_TRUE(u.isVisible());
+    u.hide();
+    b.hide();
+  }
+}
+
+TEST_F(UseScreen, EnterActsOnThePanelThePlayerIsIn) {
+  s.backpack[4] = "Light healing potion";
+  s.backpack[5] = "Light healing potion";
+  s.hp = 5;
+  auto& b = fight();
+  auto& u = open(b);
+  activate(u);
+  u.optpound->setChecked(true);
+  u.List1->setFocus();
+  QTest::keyClick(u.List1, Qt::Key_Down);  // the first line, chosen by the keyboard
+  EXPECT_TRUE(u.useitem->isDefault());
+  EXPECT_FALSE(u.Cmdok->isDefault());
+  QTest::keyClick(u.List1, Qt::Key_Return);
+  EXPECT_EQ(s.hp, 15);
+  EXPECT_EQ(s.ep, 10);
+  EXPECT_EQ(movelist(b), QStringList{QString()});
+  EXPECT_EQ(items(u), QStringList{"Light healing potion"});
+  QTest::keyClick(u.List1, Qt::Key_Enter, Qt::KeypadModifier);  // no line chosen now: nothing
+  EXPECT_EQ(s.hp, 15);
+  EXPECT_EQ(s.ep, 10);
+  EXPECT_EQ(items(u), QStringList{"Light healing potion"});
+
+  QTest::keyClick(u.List1, Qt::Key_Down);
+  u.optpound->setFocus();  // a line stays chosen, but the player is in the skills now
+  EXPECT_TRUE(u.Cmdok->isDefault());
+  EXPECT_FALSE(u.useitem->isDefault());
+  rng.script({face(2, 3), 0.0f});
+  QTest::keyClick(u.optpound, Qt::Key_Return);
+  EXPECT_EQ(movelist(b).last(), "You pound for 2");
+  EXPECT_EQ(s.ep, 9);
+  EXPECT_EQ(s.hp, 15);
+  EXPECT_EQ(s.backpack[5], "Light healing potion");
+}
+
 TEST_F(UseScreen, ARefusalIsAWhoopsAndClosesTheScreen) {
   auto& b = fight();
   s.ep = 0;

@@ -1,6 +1,8 @@
 #include "save/loadsave.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -122,6 +124,32 @@ TEST_P(LoadFrom, EndsInTheTownWithThePanelAndNothingElse) {
   EXPECT_EQ(game.screen<frmInventory>().List1->item(2)->text(), "Rope, 50 ft");
 }
 
+// The windows the player sees, by name.
+QStringList shownwindows() {
+  QStringList names;
+  for (const QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible()) names << w->objectName();
+  }
+  names.sort();
+  return names;
+}
+
+TEST_P(LoadFrom, AFileOfWhichNothingReadsIsRefusedAsNoSavedGame) {
+  const auto open = arrive(GetParam());
+  const auto saved = savedfields(s);
+  const QStringList windows = shownwindows();
+  const QString empty = at(QStringLiteral("empty.efs"));
+  write(empty, "\"EF2.0\"\r\n\r\n\r\n");
+  dialogs.answerFile(empty);
+  open();
+  ASSERT_EQ(dialogs.calls.size(), 2u);
+  EXPECT_EQ(dialogs.calls[1].text,
+            "Unable to load file. May be an old file, be corrupted,or not a proper save file.");
+  EXPECT_EQ(dialogs.calls[1].title, "Emberfall");
+  EXPECT_EQ(savedfields(s), saved);
+  EXPECT_EQ(shownwindows(), windows);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, LoadFrom,
                          ::testing::Values(From::Entrance, From::Town, From::Fields, From::DeathScreen));
 
@@ -237,6 +265,57 @@ class FileSizeLimit {
  private:
   rlimit old_{};
 };
+
+// Makes a file read-only while it lives. Root writes to any file whatever its mode,
+// so for root the file is made immutable as well, where the system lets it.
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(const QString& path) : path_(QFile::encodeName(path)) {
+    ::chmod(path_.constData(), 0444);
+    if (::access(path_.constData(), W_OK) != 0) return;
+    const int fd = ::open(path_.constData(), O_RDONLY);
+    int flags = 0;
+    if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags |= FS_IMMUTABLE_FL;
+      immutable_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    if (fd >= 0) ::close(fd);
+  }
+  ~ReadOnlyFile() {
+    if (immutable_) {
+      const int fd = ::open(path_.constData(), O_RDONLY);
+      int flags = 0;
+      if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags &= ~FS_IMMUTABLE_FL;
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+      }
+      ::close(fd);
+    }
+    ::chmod(path_.constData(), 0644);
+  }
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+  bool holds() const { return ::access(path_.constData(), W_OK) != 0; }
+
+ private:
+  QByteArray path_;
+  bool immutable_ = false;
+};
+
+TEST_F(SavedGames, AReadOnlyFileIsKeptAndTheMessageNamesItOnce) {
+  auto& town = intown();
+  const QString old = at(QStringLiteral("old.efs"));
+  write(old, "the game saved last week");
+  const ReadOnlyFile locked(old);
+  if (!locked.holds()) GTEST_SKIP() << "this system lets the test write to any file";
+  dialogs.answerFile(old);
+  town.mnuSave->trigger();
+  ASSERT_EQ(dialogs.calls.size(), 2u);
+  EXPECT_EQ(dialogs.calls[1].text, "Unable to save the game to " + old + ": Existing file is not writable");
+  EXPECT_EQ(dialogs.calls[1].title, "Save failed");
+  EXPECT_EQ(contents(old), "the game saved last week");
+  EXPECT_EQ(entries(), QStringList{QStringLiteral("old.efs")});
+}
 
 TEST_F(SavedGames, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   auto& town = intown();

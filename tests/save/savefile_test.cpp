@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <fstream>
@@ -141,7 +142,11 @@ const ValueCase kValueCases[] = {
      [](GameState& e, const GameState& o) { e.defense = o.defense; }},
     {"counter with an exponent", line(8, "4.5E2"), [](GameState&, const GameState&) {}},
     {"plus sign", line(9, "+38"), [](GameState& e, const GameState& o) { e.nextlevel = o.nextlevel; }},
-    {"blank before a number", line(10, " 3"), [](GameState& e, const GameState& o) { e.level = o.level; }},
+    {"blanks and tabs around a number", line(10, " \t2 \t"),
+     [](GameState& e, const GameState&) { e.level = 2; }},
+    {"blank inside a number", line(10, "1 2"), [](GameState& e, const GameState& o) { e.level = o.level; }},
+    {"blanks and a carriage return around a float", line(15, "  2.5\r"),
+     [](GameState& e, const GameState&) { e.berserkpractice = 2.5f; }},
     {"empty line for a counter", line(11, ""), [](GameState& e, const GameState& o) { e.gold = o.gold; }},
     {"quoted number", line(12, "\"2\""),
      [](GameState& e, const GameState& o) { e.skillpoints = o.skillpoints; }},
@@ -164,11 +169,22 @@ const ValueCase kValueCases[] = {
     {"flag in other letters", line(26, "#true#"),
      [](GameState& e, const GameState& o) { e.treasuretaken = o.treasuretaken; }},
     {"false flag", line(26, "#FALSE#"), [](GameState& e, const GameState&) { e.treasuretaken = kFalse; }},
+    {"flag between blanks", line(26, "\t#FALSE# \r"),
+     [](GameState& e, const GameState&) { e.treasuretaken = kFalse; }},
     {"Latin-1 name", line(25, "\"J\xF6rd\""),
      [](GameState& e, const GameState&) { e.heroname = "J\xC3\xB6rd"; }},
     {"UTF-8 name", line(25, "\"J\xC3\xB6rd\""),
      [](GameState& e, const GameState&) { e.heroname = "J\xC3\xB6rd"; }},
+    // Windows-1252 where Latin-1 has control codes; the bytes it leaves unassigned
+    // (0x81) stay those codes.
+    {"Windows-1252 name", line(25, "\"\x93J\xFCrd\x94 \x96 \x80\x81\x9F\""),
+     [](GameState& e, const GameState&) { e.heroname = "\u201CJ\u00FCrd\u201D \u2013 \u20AC\u0081\u0178"; }},
     {"line ends without CR", [](const std::string& b) { return replaced(b, "\r\n", "\n"); },
+     [](GameState&, const GameState&) {}},
+    {"line ends converted twice", [](const std::string& b) { return replaced(b, "\r\n", "\r\r\n"); },
+     [](GameState&, const GameState&) {}},
+    {"every line padded with blanks",
+     [](const std::string& b) { return " " + replaced(b, "\r\n", " \t\r\n "); },
      [](GameState&, const GameState&) {}},
     {"no end after the last line", [](const std::string& b) { return b.substr(0, b.size() - 2); },
      [](GameState&, const GameState&) {}},
@@ -211,6 +227,51 @@ TEST(SaveFile, AnyOtherFirstLineReadsNothing) {
     EXPECT_EQ(readsave(bytes, s), SaveFormat::Unrecognised);
     EXPECT_EQ(savedfields(s), savedfields(before()));
   }
+}
+
+TEST(SaveFile, ATagOfWhichNoValueReadsIsNoSavedGame) {
+  std::string blanklines = "\"EF2.0\"\r\n";
+  for (int i = 0; i < 51; ++i) blanklines += "\r\n";
+  std::string junk = "\"EF2.0\"\r\n";
+  for (int i = 0; i < 51; ++i) junk += "x y\r\n";
+  const std::pair<const char*, std::string> cases[] = {
+      {"the tag alone", "\"EF2.0\""},
+      {"the tag and blank lines", blanklines},
+      {"the tag and junk", junk},
+      {"the older tag and blank lines", replaced(blanklines, "EF2.0", "EF1.90") + "\r\n\r\n"},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    GameState s = before();
+    EXPECT_EQ(readsave(bytes, s), SaveFormat::Unrecognised);
+    EXPECT_EQ(savedfields(s), savedfields(before()));
+  }
+
+  // One value that reads is enough: it is read, and the rest keep what they held.
+  GameState s = before();
+  EXPECT_EQ(readsave(withline(blanklines, 25, "\"Edda\""), s), SaveFormat::Current);
+  GameState expected = before();
+  expected.heroname = "Edda";
+  EXPECT_EQ(savedfields(s), savedfields(expected));
+}
+
+TEST(SaveFile, ALineBreakInAStringIsWrittenAsABlank) {
+  GameState hero = brom();
+  hero.heroname = "Brom\r\nAsh\r\n";
+  hero.hat = "\nIron\rHelm\n\r";
+  hero.backpack[19] = "Key\r\n\r\n";
+  const std::string bytes = writesave(hero);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 52);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 52);
+  EXPECT_EQ(replaced(bytes, "\r\n", "").find_first_of("\r\n"), std::string::npos);
+
+  GameState back = before();
+  EXPECT_EQ(readsave(bytes, back), SaveFormat::Current);
+  GameState expected = brom();
+  expected.heroname = "Brom Ash ";
+  expected.hat = " Iron Helm  ";
+  expected.backpack[19] = "Key  ";
+  EXPECT_EQ(savedfields(back), savedfields(expected));
 }
 
 TEST(SaveFile, OlderFormatIsConvertedAsItIsRead) {

@@ -1,6 +1,7 @@
 #include "world/frmMain.h"
 
 #include <QTest>
+#include <QWindow>
 
 #include "character/frmCreation.h"
 #include "character/frmInventory.h"
@@ -108,6 +109,40 @@ TEST_F(Fields, ArrowKeysWalkWhicheverControlHasTheFocus) {
   EXPECT_EQ(s.heropos, (std::array<int16, 2>{4, 4}));
   EXPECT_EQ(rng.drawn, 3);
   EXPECT_EQ(doors(), (std::vector<bool>{true, false, false, false}));
+}
+
+TEST_F(Fields, ArrowsAreTheMenusWhileTheMenuBarHasTheKeyboard) {
+  auto& m = map();
+  activate(m);
+  m.CmdN->setFocus();
+  // Key events as the platform delivers them, so that the menu bar sees Alt alone.
+  QWindow* window = m.windowHandle();
+  const std::array<int16, 2> gate{4, 4};
+  QTest::keyClick(window, Qt::Key_Alt);
+  ASSERT_TRUE(m.menubar->hasFocus());
+  for (const Qt::Key arrow : {Qt::Key_Left, Qt::Key_Right}) {
+    QTest::keyClick(window, arrow);
+    EXPECT_EQ(s.heropos, gate);
+  }
+  QTest::keyClick(window, Qt::Key_Down);
+  EXPECT_TRUE(m.mnufile->isVisible());
+  EXPECT_EQ(m.mnufile->activeAction(), m.mnunew);
+  QTest::keyClick(window, Qt::Key_Down);
+  EXPECT_EQ(m.mnufile->activeAction(), m.mnuopen);
+  QTest::keyClick(window, Qt::Key_Up);
+  EXPECT_EQ(m.mnufile->activeAction(), m.mnunew);
+
+  QTest::keyClick(window, Qt::Key_Escape);  // the menu closes, the bar keeps the keyboard
+  EXPECT_FALSE(m.mnufile->isVisible());
+  EXPECT_TRUE(m.menubar->hasFocus());
+  QTest::keyClick(window, Qt::Key_Right);
+  QTest::keyClick(window, Qt::Key_Escape);  // the bar gives the keyboard back
+  EXPECT_TRUE(m.CmdN->hasFocus());
+  EXPECT_EQ(s.heropos, gate);
+  EXPECT_EQ(rng.drawn, 0);
+  rng.script({0.5f});
+  QTest::keyClick(window, Qt::Key_Down);
+  EXPECT_EQ(s.heropos, (std::array<int16, 2>{4, 5}));
 }
 
 TEST_F(Fields, ButtonsWalkAndRedraw) {
