@@ -27,8 +27,15 @@ QStringList problemsAfterLupdate(const QString& catalogue, const QStringList& ex
 
 TEST(Translations, EveryCatalogueTranslatesEveryTextOfTheSources) {
   const QDir dir(QStringLiteral(EMBERFALL_TRANSLATIONS_DIR));
+  // Every catalogue there is built into the game, and every language built has one.
+  QStringList built;
+  for (const QString& language : QStringLiteral(EMBERFALL_LANGUAGES).split(QLatin1Char(',')))
+    built << QStringLiteral("emberfall_") + language + QStringLiteral(".ts");
+  built.sort();
   const QStringList catalogues = dir.entryList({QStringLiteral("emberfall_*.ts")}, QDir::Files, QDir::Name);
-  EXPECT_EQ(catalogues, (QStringList{QStringLiteral("emberfall_de.ts"), QStringLiteral("emberfall_fr.ts")}));
+  EXPECT_EQ(catalogues.join(QLatin1Char(' ')).toStdString(), built.join(QLatin1Char(' ')).toStdString());
+  EXPECT_TRUE(built.contains(QStringLiteral("emberfall_de.ts")) &&
+              built.contains(QStringLiteral("emberfall_fr.ts")));
   for (const QString& name : catalogues) {
     SCOPED_TRACE(name.toStdString());
     const QStringList problems = problemsAfterLupdate(dir.filePath(name));
