@@ -48,5 +48,8 @@ descend the four levels of the mines and kill the dragon in its lair.]=])
 # xcb plugin the game cannot open a window.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# The game's German and French are built into the program; Qt's own texts in
+# them (the buttons of message boxes and file dialogs) come from Qt's catalogues.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 include(CPack)

@@ -1,11 +1,16 @@
 // Developer tool: writes a PNG of every screen of the game with a sample hero, for
 // reviewing the layout without playing to each screen.
-// usage: QT_QPA_PLATFORM=offscreen screenshots OUTDIR [device-pixel-ratio]
+// usage: QT_QPA_PLATFORM=offscreen screenshots [--language de] [--scale 2] OUTDIR
+// The language is the desktop's, as in the game, unless --language names one
+// ("en", "de", "fr"); the scale is the device pixel ratio (1, 2, "2x", 1.5).
+// "screenshots OUTDIR 2" is the older spelling of --scale 2.
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QPixmap>
 #include <cstdio>
+#include <optional>
 
 #include "character/frmCreation.h"
 #include "character/frmInventory.h"
@@ -22,6 +27,7 @@
 #include "town/frmGuild.h"
 #include "town/frmTown.h"
 #include "town/frmhealer.h"
+#include "ui/Language.h"
 #include "ui/ScriptedDialogs.h"
 #include "world/frmMain.h"
 
@@ -36,16 +42,48 @@ bool save(QWidget& screen, const QDir& dir, const QString& suffix = {}) {
   return ok;
 }
 
+struct Options {
+  QString outdir;
+  QByteArray scale;
+  std::optional<QString> language;
+};
+
+// Read before the QApplication exists, which takes the scale from the environment.
+std::optional<Options> parse(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  QCommandLineParser parser;
+  const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("code"));
+  const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("ratio"));
+  parser.addOptions({language, scale});
+  const QStringList positional = parser.parse(arguments) ? parser.positionalArguments() : QStringList();
+  if (positional.isEmpty() || positional.size() > 2) return std::nullopt;
+  Options options{positional[0], parser.value(scale).toLocal8Bit(), std::nullopt};
+  if (positional.size() == 2) options.scale = positional[1].toLocal8Bit();
+  if (options.scale.endsWith('x')) options.scale.chop(1);
+  bool number = true;
+  if (!options.scale.isEmpty() && (options.scale.toDouble(&number) <= 0 || !number)) return std::nullopt;
+  if (parser.isSet(language)) options.language = parser.value(language);
+  return options;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: screenshots OUTDIR [device-pixel-ratio]\n");
+  const std::optional<Options> options = parse(argc, argv);
+  if (!options) {
+    std::fprintf(stderr, "usage: screenshots [--language de|fr|en] [--scale 1|2] OUTDIR\n");
     return 2;
   }
-  if (argc > 2) qputenv("QT_SCALE_FACTOR", argv[2]);
+  if (!options->scale.isEmpty()) qputenv("QT_SCALE_FACTOR", options->scale);
   QApplication app(argc, argv);
-  const QDir dir(QString::fromLocal8Bit(argv[1]));
+  const ef::Language language(options->language ? QStringList{*options->language}
+                                                : QLocale::system().uiLanguages());
+  if (options->language && QLocale(*options->language).language() != QLocale(language.name()).language()) {
+    std::fprintf(stderr, "screenshots: the game does not speak \"%s\"\n", qPrintable(*options->language));
+    return 2;
+  }
+  const QDir dir(options->outdir);
   if (!dir.exists() && !QDir().mkpath(dir.path())) return 1;
 
   ef::ScriptedDialogs dialogs;

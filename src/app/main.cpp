@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "core/random.h"
 #include "story/frmEntrance.h"
+#include "ui/Language.h"
 #include "ui/QtDialogs.h"
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,9 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QStringLiteral("org.emberfall.Emberfall"));
   // Screens are hidden, never closed; the game ends only through its Exit commands.
   QApplication::setQuitOnLastWindowClosed(false);
+  // The desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), English when the
+  // game does not speak it.
+  const ef::Language language;
 
   ef::QtDialogs dialogs;
   ef::Rng rng;

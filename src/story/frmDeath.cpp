@@ -14,23 +14,23 @@ frmDeath::frmDeath(Game& g)
   auto* column = new QVBoxLayout(this);
 
   menubar = new QMenuBar(this);
-  nmuFile = menubar->addMenu(QStringLiteral("&File"));
+  nmuFile = menubar->addMenu(tr("&File"));
   nmuFile->setObjectName(QStringLiteral("nmuFile"));
-  mnuNew = nmuFile->addAction(QStringLiteral("New Game"), this, [this] { asknewgame(game, *this); });
+  mnuNew = nmuFile->addAction(tr("New Game"), this, [this] { asknewgame(game, *this); });
   mnuNew->setObjectName(QStringLiteral("mnuNew"));
   mnuNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  mnuOpen = nmuFile->addAction(QStringLiteral("Open"), this, [this] { loadgame(game); });
+  mnuOpen = nmuFile->addAction(tr("Open"), this, [this] { loadgame(game); });
   mnuOpen->setObjectName(QStringLiteral("mnuOpen"));
-  mnuExit = nmuFile->addAction(QStringLiteral("Exit"), this, [this] { game.dialogs.quit(0); });
+  mnuExit = nmuFile->addAction(tr("Exit"), this, [this] { game.dialogs.quit(0); });
   mnuExit->setObjectName(QStringLiteral("mnuExit"));
   mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-  mnuHelp = menubar->addMenu(QStringLiteral("&Help"));
+  mnuHelp = menubar->addMenu(tr("&Help"));
   mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-  mnuStory = mnuHelp->addAction(QStringLiteral("Story"));
+  mnuStory = mnuHelp->addAction(tr("Story"));
   mnuStory->setObjectName(QStringLiteral("mnuStory"));
   mnuStory->setShortcut(QKeySequence(Qt::Key_F1));
   mnuStory->setEnabled(false);
-  mnuAbout = mnuHelp->addAction(QStringLiteral("About"), this, [this] { game.screen<frmAbout>().show(); });
+  mnuAbout = mnuHelp->addAction(tr("About"), this, [this] { game.screen<frmAbout>().show(); });
   mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
   column->setMenuBar(menubar);
 
@@ -59,8 +59,8 @@ void frmDeath::showend(const QString& caption, const QString& text, bool skull) 
   raise();
 }
 
-void frmDeath::showdeath() { showend(QStringLiteral("AHH......"), QStringLiteral("You Have Died!"), true); }
+void frmDeath::showdeath() { showend(tr("AHH......"), tr("You Have Died!"), true); }
 
-void frmDeath::showwin() { showend(QStringLiteral("Winner"), QStringLiteral("You Have Won!"), false); }
+void frmDeath::showwin() { showend(tr("Winner"), tr("You Have Won!"), false); }
 
 }  // namespace ef

@@ -12,6 +12,8 @@
 namespace ef {
 
 class frmDeath : public Screen {
+  Q_OBJECT
+
  public:
   explicit frmDeath(Game& game);
 

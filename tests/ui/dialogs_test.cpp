@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -10,6 +13,7 @@
 #include <functional>
 
 #include "support/GameFixture.h"
+#include "ui/Language.h"
 #include "ui/QtDialogs.h"
 
 namespace ef::test {
@@ -119,6 +123,26 @@ TEST(QtDialogs, APromptGivesWhatIsTypedAndNothingWhenCancelled) {
   AnswerModal player([&](QWidget& w) { title = w.windowTitle(); });
   EXPECT_EQ(dialogs.prompt(QStringLiteral("Name?"), QString()), "");
   EXPECT_EQ(title, "Emberfall");
+}
+
+TEST(QtDialogs, TheButtonsSpeakTheGamesLanguage) {
+  if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+    GTEST_SKIP() << "no German catalogue of Qt's (qt6-translations-l10n)";
+  const Language german({QStringLiteral("de")});
+  QtDialogs qt;
+  Dialogs& dialogs = qt;  // as the screens see it
+  QStringList buttons;
+  const auto readButtons = [&](QWidget& w) {
+    buttons.clear();
+    for (const auto* button : w.findChildren<QAbstractButton*>()) buttons << button->text();
+    buttons.sort();
+  };
+  AnswerModal question(readButtons);
+  dialogs.message(QStringLiteral("Are you sure?"), QString(), Buttons::YesNo);
+  EXPECT_EQ(buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+  AnswerModal prompt(readButtons);
+  dialogs.prompt(QStringLiteral("Warrior Name: "), QStringLiteral("Choose your name"));
+  EXPECT_EQ(buttons, (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("OK")}));
 }
 
 TEST(QtDialogs, TypeFiltersBecomeQtFilters) {

@@ -1,0 +1,14 @@
+#pragma once
+// Marks a player's text in the rules, which know no Qt, for the translators:
+// lupdate finds QT_TRANSLATE_NOOP("context", "text") by its name and files the text
+// under that context, and the screen that shows the text translates it there with
+// QCoreApplication::translate("context", text). The text itself stays English, so a
+// rule, a test or a saved game never depends on the player's language. These are
+// Qt's own definitions, word for word, so a file that sees both compiles cleanly.
+
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+#ifndef QT_TRANSLATE_N_NOOP
+#define QT_TRANSLATE_N_NOOP(scope, x) x
+#endif

@@ -1,0 +1,36 @@
+#pragma once
+// The game in the player's language: the game's own catalogue and Qt's (the buttons
+// of the message boxes and file dialogs), installed on the application for as long
+// as a Language lives. Screens take their texts when they are built, so the
+// language is chosen before the first screen exists.
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+namespace ef {
+
+class Language {
+ public:
+  // The first of `preferred` (most wanted first, as QLocale::uiLanguages() lists
+  // them: "de-AT", "fr", "en-GB") that the game speaks. English is the language the
+  // game is written in: an English entry ends the search, and when no entry has a
+  // catalogue the game stays English. Needs the QCoreApplication.
+  explicit Language(const QStringList& preferred = QLocale::system().uiLanguages());
+  Language(const Language&) = delete;
+  Language& operator=(const Language&) = delete;
+
+  // The language the game speaks now: "de", "fr" or "en".
+  const QString& name() const { return name_; }
+  // Whether Qt's own texts speak it too (Debian's qt6-translations-l10n has them).
+  bool qtTranslated() const { return !qt_.isEmpty(); }
+
+ private:
+  // A translator leaves the application when it is destroyed.
+  QTranslator game_;
+  QTranslator qt_;
+  QString name_ = QStringLiteral("en");
+};
+
+}  // namespace ef

@@ -1,0 +1,149 @@
+#include "translations/tscheck.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+namespace ef::test {
+namespace {
+
+// The placeholders a text fills in ("%1", "%L2", "%n"), sorted, each once: a
+// translation may put them in another order, and may say a name twice.
+QStringList placeholders(const QString& text) {
+  static const QRegularExpression marker(QStringLiteral("%L?(?:[1-9][0-9]?|n)"));
+  QStringList found;
+  for (const auto& match : marker.globalMatch(text)) found << match.captured();
+  found.sort();
+  found.removeDuplicates();
+  return found;
+}
+
+// How many Alt key markers a caption has ("E&xit" one, "Fish && Chips" none).
+int mnemonics(const QString& text) {
+  int count = 0;
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] == QLatin1Char('&')) {
+      ++i;  // "&&" shows one ampersand
+    } else if (!text[i + 1].isSpace()) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+struct Message {
+  QString context;
+  QString source;
+  QString type;       // of the translation: "", "unfinished", "vanished", "obsolete"
+  QStringList forms;  // the translation, or its plural forms
+  bool hasTranslation = false;
+};
+
+void check(const Message& m, QStringList& problems) {
+  const QString where = m.context + QStringLiteral(" \"") + m.source + QLatin1Char('"');
+  if (m.type == QLatin1String("unfinished") || !m.hasTranslation) {
+    problems << where + QStringLiteral(": not translated yet");
+    return;
+  }
+  if (m.type == QLatin1String("vanished") || m.type == QLatin1String("obsolete")) {
+    problems << where + QStringLiteral(": no longer in the sources");
+    return;
+  }
+  for (const QString& form : m.forms) {
+    const QString shown = QStringLiteral(" in \"") + form + QLatin1Char('"');
+    if (form.isEmpty()) problems << where + QStringLiteral(": an empty translation");
+    if (placeholders(form) != placeholders(m.source))
+      problems << where + QStringLiteral(": placeholders ") + placeholders(m.source).join(QLatin1Char(' ')) +
+                      QStringLiteral(" become ") + placeholders(form).join(QLatin1Char(' ')) + shown;
+    if (mnemonics(form) != mnemonics(m.source))
+      problems << where +
+                      QStringLiteral(": %1 Alt key marker(s) become %2")
+                          .arg(mnemonics(m.source))
+                          .arg(mnemonics(form)) +
+                      shown;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+Message readMessage(QXmlStreamReader& xml, const QString& context) {
+  Message m;
+  m.context = context;
+  const bool plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+  while (xml.readNextStartElement()) {
+    if (xml.name() == QLatin1String("source")) {
+      m.source = xml.readElementText();
+    } else if (xml.name() == QLatin1String("translation")) {
+      m.hasTranslation = true;
+      m.type = xml.attributes().value(QLatin1String("type")).toString();
+      if (!plural) {
+        m.forms << xml.readElementText();
+        continue;
+      }
+      while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("numerusform")) {
+          m.forms << xml.readElementText();
+        } else {
+          xml.skipCurrentElement();
+        }
+      }
+    } else {
+      xml.skipCurrentElement();  // comments and locations
+    }
+  }
+  return m;
+}
+
+}  // namespace
+
+QStringList tsProblems(const QString& tsPath) {
+  QFile file(tsPath);
+  if (!file.open(QIODevice::ReadOnly)) return {tsPath + QStringLiteral(": cannot be read")};
+  QXmlStreamReader xml(&file);
+  QStringList problems;
+  if (xml.readNextStartElement() && xml.name() == QLatin1String("TS")) {
+    while (xml.readNextStartElement()) {
+      if (xml.name() != QLatin1String("context")) {
+        xml.skipCurrentElement();
+        continue;
+      }
+      QString context;
+      while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("name")) {
+          context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+          check(readMessage(xml, context), problems);
+        } else {
+          xml.skipCurrentElement();
+        }
+      }
+    }
+  } else if (!xml.hasError()) {
+    xml.raiseError(QStringLiteral("not a Qt Linguist file"));
+  }
+  if (xml.hasError())
+    problems << tsPath + QStringLiteral(":%1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+  return problems;
+}
+
+QStringList lupdateInto(const QString& tsPath, const QStringList& extraSources) {
+  QProcess lupdate;
+  lupdate.start(QStringLiteral(EMBERFALL_LUPDATE),
+                QStringList{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                            QStringLiteral("@" EMBERFALL_TRANSLATED_SOURCES)}
+                    << extraSources << QStringLiteral("-ts") << tsPath);
+  if (!lupdate.waitForFinished(60000) || lupdate.exitStatus() != QProcess::NormalExit)
+    return {QStringLiteral("lupdate did not finish: ") + lupdate.errorString()};
+  QStringList warnings =
+      QString::fromLocal8Bit(lupdate.readAllStandardError() + lupdate.readAllStandardOutput())
+          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  if (lupdate.exitCode() != 0)
+    warnings << QStringLiteral("lupdate failed with status %1").arg(lupdate.exitCode());
+  return warnings;
+}
+
+}  // namespace ef::test
