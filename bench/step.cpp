@@ -11,7 +11,7 @@
 #include "core/Game.h"
 #include "core/catalog.h"
 #include "core/frmStatus.h"
-#include "ui/ScriptedDialogs.h"
+#include "testing/ScriptedDialogs.h"
 #include "world/frmMain.h"
 #include "world/steps.h"
 

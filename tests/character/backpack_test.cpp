@@ -5,6 +5,7 @@
 #include "character/newhero.h"
 #include "core/catalog.h"
 #include "core/status.h"
+#include "testing/ScriptedRandom.h"
 
 namespace ef {
 namespace {

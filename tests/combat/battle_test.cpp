@@ -8,6 +8,7 @@
 #include "combat/draws.h"
 #include "combat/encounter.h"
 #include "core/catalog.h"
+#include "testing/ScriptedRandom.h"
 
 namespace ef {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "combat/draws.h"
 #include "core/catalog.h"
+#include "testing/ScriptedRandom.h"
 
 namespace ef {
 namespace {

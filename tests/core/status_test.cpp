@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/catalog.h"
+#include "testing/ScriptedRandom.h"
 
 namespace ef {
 namespace {

@@ -24,11 +24,11 @@
 #include "sim/strategy.h"
 #include "story/frmDeath.h"
 #include "story/frmEntrance.h"
+#include "testing/ScriptedDialogs.h"
 #include "town/frmBlacksmith.h"
 #include "town/frmGuild.h"
 #include "town/frmTown.h"
 #include "town/frmhealer.h"
-#include "ui/ScriptedDialogs.h"
 #include "world/frmMain.h"
 
 namespace ef::test {

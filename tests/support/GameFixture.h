@@ -11,7 +11,7 @@
 #include "core/Game.h"
 #include "core/random.h"
 #include "story/frmEntrance.h"
-#include "ui/ScriptedDialogs.h"
+#include "testing/ScriptedDialogs.h"
 
 // Readable QStrings in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
