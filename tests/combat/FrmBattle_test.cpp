@@ -236,6 +236,28 @@ TEST_F(UseScreen, ListsUsableItemsAndEnablesSkillsByLevel) {
   EXPECT_EQ(u.chosenskill(), Skill::Smite);
 }
 
+TEST_F(UseScreen, EachSkillStandsUnderItsCost) {
+  auto& u = open(fight());
+  const struct {
+    QRadioButton* option;
+    const char* caption;
+    const char* cost;
+  } rows[] = {
+      {u.optpound, "Pound", "1 EP"},     {u.Optstun, "Stun", "2 EP"},   {u.Optberserk, "Berserk", "3 EP"},
+      {u.Opt2hit, "Double Hit", "3 EP"}, {u.optsmite, "Smite", "4 EP"}, {u.optbandaid, "Bandage", "4 EP"},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(r.option->text(), r.caption);
+    const QLabel* cost = nullptr;
+    for (const QLabel* l : u.findChildren<QLabel*>()) {
+      if (l->buddy() == r.option) cost = l;
+    }
+    ASSERT_NE(cost, nullptr) << r.caption;
+    EXPECT_EQ(cost->text(), r.cost) << r.caption;
+    EXPECT_LT(cost->y(), r.option->y()) << r.caption;
+  }
+}
+
 TEST_F(UseScreen, EnterUsesTheChosenSkill) {
   s.poundlevel = s.stunlevel = s.berserklevel = s.doublehitlevel = s.smitelevel = s.bandagelevel = 1;
   auto& b = fight();

@@ -202,7 +202,7 @@ class Parity : public ::testing::Test {
     auto& guild = game.screen<frmGuild>();
     QPushButton* plus[] = {guild.poundcmd,  guild.stuncmd,  guild.berscmd,
                            guild.dblhitcmd, guild.smitecmd, guild.bandcmd};
-    press(plus[static_cast<int>(a.guildskill)], doing);
+    press(plus[skillindex(a.skill)], doing);
     press(guild.CmdLeaveShop, doing);
   }
 
