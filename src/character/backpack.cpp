@@ -15,21 +15,40 @@ void emptyslotholding(GameState& s, const std::string& name) {
   if (slot >= 0) s.backpack[static_cast<std::size_t>(slot)].clear();
 }
 
-// A potion restores up to the maximum; at the maximum it is kept and the counter is
-// set to the maximum.
-std::optional<std::string> drink(GameState& s, const std::string& name, int16& value, int16 max,
-                                 const char* fullmessage) {
+}  // namespace
+
+Drink drink(GameState& s, std::string_view name) {
+  // The empty name would find a free slot.
+  const int16 slot = name.empty() ? int16{-1} : findinbackpack(s, name);
+  if (slot < 0) return Drink::NoPotion;
+  const int16 index = itemindex(s, name);
+  const std::string type = itemtype(s, index);
+  const bool healing = type == "heal";
+  if (!healing && type != "restore") return Drink::NoPotion;
+  int16& value = healing ? s.hp : s.ep;
+  const int16 max = healing ? s.maxhp : s.maxep;
   if (value >= max) {
     value = max;
-    return std::string(fullmessage);
+    return healing ? Drink::FullHealth : Drink::FullEnergy;
   }
-  value = add16(value, itempower(s, itemindex(s, name)));
-  emptyslotholding(s, name);
+  value = add16(value, itempower(s, index));
+  s.backpack[static_cast<std::size_t>(slot)].clear();
   if (value > max) value = max;
-  return std::nullopt;
+  return Drink::Drunk;
 }
 
-}  // namespace
+std::string_view drinkmessage(Drink outcome) {
+  switch (outcome) {
+    case Drink::FullHealth:
+      return "You are already at full health";
+    case Drink::FullEnergy:
+      return "You are already at full energy";
+    case Drink::Drunk:
+    case Drink::NoPotion:
+      break;
+  }
+  return {};
+}
 
 std::string* bodypart(GameState& s, int index) {
   std::string* const slots[kBodyParts] = {&s.hat, &s.armor, &s.arms, &s.legs, &s.shield, &s.weapon};
@@ -56,8 +75,11 @@ std::optional<std::string> actionfor(std::string_view type) {
 
 std::optional<std::string> useitem(GameState& s, const std::string& name) {
   const std::string type = itemtype(s, itemindex(s, name));
-  if (type == "heal") return drink(s, name, s.hp, s.maxhp, "You are already at full health");
-  if (type == "restore") return drink(s, name, s.ep, s.maxep, "You are already at full energy");
+  if (type == "heal" || type == "restore") {
+    const std::string_view refused = drinkmessage(drink(s, name));
+    if (refused.empty()) return std::nullopt;
+    return std::string(refused);
+  }
 
   std::string* slot = slotfortype(s, type);
   if (!slot) return "unknown type of" + type;  // the item stays where it is

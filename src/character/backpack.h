@@ -2,6 +2,7 @@
 // What the hero does with the backpack: wear, wield, drink, take off, drop.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,18 @@ const std::string* slotfortype(const GameState& s, std::string_view type);
 // The action button for an item type: "Wield", "Wear", "Use", or none for a blank
 // row, an unknown name, the quest object and bombs.
 std::optional<std::string> actionfor(std::string_view type);
+
+// What drinking a potion came to.
+enum class Drink : std::uint8_t { Drunk, FullHealth, FullEnergy, NoPotion };
+
+// Drinks the potion called `name` from the lowest backpack slot holding it, in the
+// backpack or in a fight: a healing potion gives its power in hit points, a
+// restoring potion in energy points, never past the maximum. At the maximum already
+// the potion is refused and kept, and the counter is set to the maximum. A name that
+// is no potion, or that no slot holds, changes nothing.
+Drink drink(GameState& s, std::string_view name);
+// The message of a refused potion; empty for the others.
+std::string_view drinkmessage(Drink outcome);
 
 // Wields, wears or drinks the backpack item called `name`. Returns the message to
 // show, if any (drinking at full health or energy, an unknown type).

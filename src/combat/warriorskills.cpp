@@ -1,5 +1,6 @@
 #include "combat/warriorskills.h"
 
+#include "character/backpack.h"
 #include "core/catalog.h"
 #include "core/dice.h"
 #include "core/itemnames.h"
@@ -131,26 +132,16 @@ UseOutcome usebattleitem(GameState& s, std::string_view item, std::string_view m
   const int16 power = itempower(s, index);
   BattleEvents& events = out.battle.events;
   std::string& held = s.backpack[static_cast<std::size_t>(slot)];
-  if (type == "heal") {
-    if (s.hp >= s.maxhp) {
+  if (type == "heal" || type == "restore") {
+    const Drink drunk = drink(s, item);
+    if (drunk == Drink::FullHealth) {
       events.add(K::FullHealth);
-      s.hp = s.maxhp;
       out.removeline = false;
       return out;
     }
-    s.hp = add16(s.hp, power);
-    held.clear();
-    if (s.hp > s.maxhp) s.hp = s.maxhp;
-  } else if (type == "restore") {
-    if (s.ep < s.maxep) {
-      s.ep = add16(s.ep, power);
-      held.clear();
-      if (s.ep > s.maxep) s.ep = s.maxep;
-    } else {
-      // The potion stays in the backpack, but its line leaves the list all the same.
-      events.add(K::FullEnergy);
-      s.ep = s.maxep;
-    }
+    // A refused restoring potion stays in the backpack, but its line leaves the list
+    // all the same.
+    if (drunk == Drink::FullEnergy) events.add(K::FullEnergy);
   } else if (type == "bomb") {
     out.item = item;
     events.add(K::Toss);
