@@ -9,6 +9,17 @@ namespace {
 
 constexpr std::array<std::string_view, kBodyParts> kBodyPartTypes = {"hat",  "armor",  "arms",
                                                                      "legs", "shield", "weapon"};
+constexpr std::array<std::string GameState::*, kBodyParts> kBodySlots = {
+    &GameState::hat,  &GameState::armor,  &GameState::arms,
+    &GameState::legs, &GameState::shield, &GameState::weapon};
+
+// The body part an item of this type is worn on, or -1.
+int bodypartfor(std::string_view type) {
+  for (int i = 0; i < kBodyParts; ++i) {
+    if (kBodyPartTypes[static_cast<std::size_t>(i)] == type) return i;
+  }
+  return -1;
+}
 
 void emptyslotholding(GameState& s, const std::string& name) {
   const int16 slot = findinbackpack(s, name);
@@ -51,19 +62,14 @@ std::string_view drinkmessage(Drink outcome) {
 }
 
 std::string* bodypart(GameState& s, int index) {
-  std::string* const slots[kBodyParts] = {&s.hat, &s.armor, &s.arms, &s.legs, &s.shield, &s.weapon};
-  return index >= 0 && index < kBodyParts ? slots[index] : nullptr;
+  return index >= 0 && index < kBodyParts ? &(s.*kBodySlots[static_cast<std::size_t>(index)]) : nullptr;
 }
 
-std::string* slotfortype(GameState& s, std::string_view type) {
-  for (int i = 0; i < kBodyParts; ++i) {
-    if (kBodyPartTypes[static_cast<std::size_t>(i)] == type) return bodypart(s, i);
-  }
-  return nullptr;
-}
+std::string* slotfortype(GameState& s, std::string_view type) { return bodypart(s, bodypartfor(type)); }
 
 const std::string* slotfortype(const GameState& s, std::string_view type) {
-  return slotfortype(const_cast<GameState&>(s), type);  // only looks
+  const int index = bodypartfor(type);
+  return index < 0 ? nullptr : &(s.*kBodySlots[static_cast<std::size_t>(index)]);
 }
 
 std::optional<std::string> actionfor(std::string_view type) {
@@ -91,6 +97,10 @@ std::optional<std::string> useitem(GameState& s, const std::string& name) {
   }
   *slot = name;
   return std::nullopt;
+}
+
+void dropitem(GameState& s, int slot) {
+  if (slot >= 0 && slot < kBackpackSlots) s.backpack[static_cast<std::size_t>(slot)].clear();
 }
 
 bool takeoff(GameState& s, int index) {

@@ -40,6 +40,10 @@ std::string_view drinkmessage(Drink outcome);
 // show, if any (drinking at full health or energy, an unknown type).
 std::optional<std::string> useitem(GameState& s, const std::string& name);
 
+// Throws away what backpack slot `slot` holds, the quest object included; a slot
+// outside 0..19 changes nothing.
+void dropitem(GameState& s, int slot);
+
 // Takes off what body part `index` wears, into the lowest free backpack slot.
 // With a full backpack nothing moves. Returns whether it moved.
 bool takeoff(GameState& s, int index);

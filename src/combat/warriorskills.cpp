@@ -156,7 +156,6 @@ UseOutcome usebattleitem(GameState& s, std::string_view item, std::string_view m
     }
   }
   out.acted = true;
-  out.backpackchanged = true;
   return out;
 }
 

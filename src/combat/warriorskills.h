@@ -20,7 +20,6 @@ struct UseOutcome {
   bool acted = false;       // something was done: the status is refreshed
   bool hideuse = false;     // the Use screen closes
   bool removeline = false;  // the chosen item's line leaves the list
-  bool backpackchanged = false;
 };
 
 // The chosen skill acts. Pound, Berserk and Bandage at level 0 act as if nothing

@@ -188,6 +188,23 @@ TEST_F(Backpack, Drinking) {
   EXPECT_EQ(s.hp, 32767);  // no wrap past the counter's end
 }
 
+TEST_F(Backpack, DroppingEmptiesOnlyThatSlot) {
+  s.backpack[0] = "Key";
+  s.backpack[19] = "Dagger";
+  const auto before = s.backpack;
+  for (const int outside : {-1, 20}) {
+    dropitem(s, outside);
+    EXPECT_EQ(s.backpack, before) << outside;
+  }
+  dropitem(s, 19);
+  dropitem(s, 0);  // the quest object goes as well
+  dropitem(s, 5);  // a free slot stays free
+  auto after = before;
+  after[0].clear();
+  after[19].clear();
+  EXPECT_EQ(s.backpack, after);
+}
+
 TEST_F(Backpack, AnUnknownTypeIsReportedAndTheItemKept) {
   additem(s, "Odd Stone", "gem", 0, 1, "", kFalse);
   s.backpack[5] = "Odd Stone";
