@@ -4,22 +4,18 @@
 
 #include "character/frmInventory.h"
 #include "combat/FrmUse.h"
-#include "combat/draws.h"
 #include "core/frmStatus.h"
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
 #include "support/GameFixture.h"
+#include "support/draws.h"
 #include "town/frmTown.h"
 #include "world/frmMain.h"
 
 namespace ef::test {
 namespace {
 
-QStringList movelist(const FrmBattle& b) {
-  QStringList lines;
-  for (int i = 0; i < b.lmovelist->count(); ++i) lines << b.lmovelist->item(i)->text();
-  return lines;
-}
+QStringList movelist(const FrmBattle& b) { return rows(b.lmovelist); }
 
 class BattleScreen : public GameTest {
  protected:
@@ -206,11 +202,7 @@ class UseScreen : public BattleScreen {
     ASSERT_FALSE(found.isEmpty());
     u.List1->setCurrentItem(found.first());
   }
-  static QStringList items(const FrmUse& u) {
-    QStringList lines;
-    for (int i = 0; i < u.List1->count(); ++i) lines << u.List1->item(i)->text();
-    return lines;
-  }
+  static QStringList items(const FrmUse& u) { return rows(u.List1); }
 };
 
 TEST_F(UseScreen, ListsUsableItemsAndEnablesSkillsByLevel) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/draws.h"
 #include "core/catalog.h"
+#include "support/draws.h"
 #include "testing/ScriptedRandom.h"
 
 namespace ef {
