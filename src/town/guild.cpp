@@ -14,7 +14,7 @@ std::array<bool, kSkills> guildoffer(const GameState& s) {
 }
 
 bool buyskill(GameState& s, Skill skill) {
-  if (s.skillpoints <= 0) return false;
+  if (skill == Skill::None || s.skillpoints <= 0) return false;
   int16& level = skilllevel(s, skill);
   level = add16(level, 1);
   s.skillpoints = sub16(s.skillpoints, 1);

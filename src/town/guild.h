@@ -13,7 +13,8 @@ namespace ef {
 // level and skill points; Stun and Double Hit are not offered again once learnt.
 std::array<bool, kSkills> guildoffer(const GameState& s);
 
-// One level of `skill` for one skill point; with no point left nothing changes.
+// One level of `skill` for one skill point; with no point left, or no skill named,
+// nothing changes.
 // Returns whether it was bought.
 bool buyskill(GameState& s, Skill skill);
 

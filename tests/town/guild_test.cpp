@@ -43,6 +43,10 @@ TEST(Guild, APointBuysOneLevelOfTheSkillChosen) {
   EXPECT_FALSE(buyskill(s, Skill::Smite));
   EXPECT_EQ(s.smitelevel, 3);
   EXPECT_EQ(s.skillpoints, 0);
+  s.skillpoints = 1;
+  EXPECT_FALSE(buyskill(s, Skill::None));
+  EXPECT_EQ(s.skillpoints, 1);
+  s.skillpoints = 0;
 
   const Skill all[] = {Skill::Pound,     Skill::Stun,  Skill::Berserk,
                        Skill::DoubleHit, Skill::Smite, Skill::Bandage};
