@@ -11,7 +11,8 @@
 #include "core/Game.h"
 #include "core/catalog.h"
 #include "core/frmStatus.h"
-#include "ui/ScriptedDialogs.h"
+#include "testing/ScriptedDialogs.h"
+#include "testing/samplehero.h"
 #include "world/frmMain.h"
 #include "world/steps.h"
 
@@ -28,12 +29,7 @@ class Quiet : public ef::RandomSource {
 
 void hero(ef::GameState& s) {
   ef::initgame(s);
-  s.heroname = "Brom";
-  s.maxhp = s.hp = 20;
-  s.maxep = s.ep = 10;
-  s.attack = 6;
-  s.defense = 5;
-  s.nextlevel = 100;
+  ef::test::samplehero(s);
   ef::leavetown(s);
   s.heropos = {4, 3};  // open ground, with open ground to the north
 }

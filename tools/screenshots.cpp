@@ -23,12 +23,12 @@
 #include "story/frmDeath.h"
 #include "story/frmEntrance.h"
 #include "story/frmStory.h"
+#include "testing/ScriptedDialogs.h"
 #include "town/frmBlacksmith.h"
 #include "town/frmGuild.h"
 #include "town/frmTown.h"
 #include "town/frmhealer.h"
 #include "ui/Language.h"
-#include "ui/ScriptedDialogs.h"
 #include "world/frmMain.h"
 
 namespace {

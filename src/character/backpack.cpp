@@ -9,42 +9,67 @@ namespace {
 
 constexpr std::array<std::string_view, kBodyParts> kBodyPartTypes = {"hat",  "armor",  "arms",
                                                                      "legs", "shield", "weapon"};
+constexpr std::array<std::string GameState::*, kBodyParts> kBodySlots = {
+    &GameState::hat,  &GameState::armor,  &GameState::arms,
+    &GameState::legs, &GameState::shield, &GameState::weapon};
+
+// The body part an item of this type is worn on, or -1.
+int bodypartfor(std::string_view type) {
+  for (int i = 0; i < kBodyParts; ++i) {
+    if (kBodyPartTypes[static_cast<std::size_t>(i)] == type) return i;
+  }
+  return -1;
+}
 
 void emptyslotholding(GameState& s, const std::string& name) {
   const int16 slot = findinbackpack(s, name);
   if (slot >= 0) s.backpack[static_cast<std::size_t>(slot)].clear();
 }
 
-// A potion restores up to the maximum; at the maximum it is kept and the counter is
-// set to the maximum.
-std::optional<std::string> drink(GameState& s, const std::string& name, int16& value, int16 max,
-                                 const char* fullmessage) {
-  if (value >= max) {
-    value = max;
-    return std::string(fullmessage);
-  }
-  value = add16(value, itempower(s, itemindex(s, name)));
-  emptyslotholding(s, name);
-  if (value > max) value = max;
-  return std::nullopt;
-}
-
 }  // namespace
 
-std::string* bodypart(GameState& s, int index) {
-  std::string* const slots[kBodyParts] = {&s.hat, &s.armor, &s.arms, &s.legs, &s.shield, &s.weapon};
-  return index >= 0 && index < kBodyParts ? slots[index] : nullptr;
+Drink drink(GameState& s, std::string_view name) {
+  // The empty name would find a free slot.
+  const int16 slot = name.empty() ? int16{-1} : findinbackpack(s, name);
+  if (slot < 0) return Drink::NoPotion;
+  const int16 index = itemindex(s, name);
+  const std::string type = itemtype(s, index);
+  const bool healing = type == "heal";
+  if (!healing && type != "restore") return Drink::NoPotion;
+  int16& value = healing ? s.hp : s.ep;
+  const int16 max = healing ? s.maxhp : s.maxep;
+  if (value >= max) {
+    value = max;
+    return healing ? Drink::FullHealth : Drink::FullEnergy;
+  }
+  value = add16(value, itempower(s, index));
+  s.backpack[static_cast<std::size_t>(slot)].clear();
+  if (value > max) value = max;
+  return Drink::Drunk;
 }
 
-std::string* slotfortype(GameState& s, std::string_view type) {
-  for (int i = 0; i < kBodyParts; ++i) {
-    if (kBodyPartTypes[static_cast<std::size_t>(i)] == type) return bodypart(s, i);
+std::string_view drinkmessage(Drink outcome) {
+  switch (outcome) {
+    case Drink::FullHealth:
+      return "You are already at full health";
+    case Drink::FullEnergy:
+      return "You are already at full energy";
+    case Drink::Drunk:
+    case Drink::NoPotion:
+      break;
   }
-  return nullptr;
+  return {};
 }
+
+std::string* bodypart(GameState& s, int index) {
+  return index >= 0 && index < kBodyParts ? &(s.*kBodySlots[static_cast<std::size_t>(index)]) : nullptr;
+}
+
+std::string* slotfortype(GameState& s, std::string_view type) { return bodypart(s, bodypartfor(type)); }
 
 const std::string* slotfortype(const GameState& s, std::string_view type) {
-  return slotfortype(const_cast<GameState&>(s), type);  // only looks
+  const int index = bodypartfor(type);
+  return index < 0 ? nullptr : &(s.*kBodySlots[static_cast<std::size_t>(index)]);
 }
 
 std::optional<std::string> actionfor(std::string_view type) {
@@ -56,8 +81,11 @@ std::optional<std::string> actionfor(std::string_view type) {
 
 std::optional<std::string> useitem(GameState& s, const std::string& name) {
   const std::string type = itemtype(s, itemindex(s, name));
-  if (type == "heal") return drink(s, name, s.hp, s.maxhp, "You are already at full health");
-  if (type == "restore") return drink(s, name, s.ep, s.maxep, "You are already at full energy");
+  if (type == "heal" || type == "restore") {
+    const std::string_view refused = drinkmessage(drink(s, name));
+    if (refused.empty()) return std::nullopt;
+    return std::string(refused);
+  }
 
   std::string* slot = slotfortype(s, type);
   if (!slot) return "unknown type of" + type;  // the item stays where it is
@@ -69,6 +97,10 @@ std::optional<std::string> useitem(GameState& s, const std::string& name) {
   }
   *slot = name;
   return std::nullopt;
+}
+
+void dropitem(GameState& s, int slot) {
+  if (slot >= 0 && slot < kBackpackSlots) s.backpack[static_cast<std::size_t>(slot)].clear();
 }
 
 bool takeoff(GameState& s, int index) {

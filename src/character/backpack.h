@@ -2,6 +2,7 @@
 // What the hero does with the backpack: wear, wield, drink, take off, drop.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,9 +24,25 @@ const std::string* slotfortype(const GameState& s, std::string_view type);
 // row, an unknown name, the quest object and bombs.
 std::optional<std::string> actionfor(std::string_view type);
 
+// What drinking a potion came to.
+enum class Drink : std::uint8_t { Drunk, FullHealth, FullEnergy, NoPotion };
+
+// Drinks the potion called `name` from the lowest backpack slot holding it, in the
+// backpack or in a fight: a healing potion gives its power in hit points, a
+// restoring potion in energy points, never past the maximum. At the maximum already
+// the potion is refused and kept, and the counter is set to the maximum. A name that
+// is no potion, or that no slot holds, changes nothing.
+Drink drink(GameState& s, std::string_view name);
+// The message of a refused potion; empty for the others.
+std::string_view drinkmessage(Drink outcome);
+
 // Wields, wears or drinks the backpack item called `name`. Returns the message to
 // show, if any (drinking at full health or energy, an unknown type).
 std::optional<std::string> useitem(GameState& s, const std::string& name);
+
+// Throws away what backpack slot `slot` holds, the quest object included; a slot
+// outside 0..19 changes nothing.
+void dropitem(GameState& s, int slot);
 
 // Takes off what body part `index` wears, into the lowest free backpack slot.
 // With a full backpack nothing moves. Returns whether it moved.

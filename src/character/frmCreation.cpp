@@ -7,8 +7,8 @@
 #include "core/Game.h"
 #include "core/frmStatus.h"
 #include "story/frmStory.h"
-#include "story/texts.h"
 #include "town/frmTown.h"
+#include "town/texts.h"
 
 namespace ef {
 

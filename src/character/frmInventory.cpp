@@ -125,9 +125,9 @@ void frmInventory::takeoff(int index) {
 }
 
 void frmInventory::drop() {
-  const int row = List1->currentRow();
-  if (row < 0 || row >= kBackpackSlots || !List1->currentItem()->isSelected()) return;
-  game.state.backpack[static_cast<std::size_t>(row)].clear();
+  const QListWidgetItem* line = List1->currentItem();
+  if (!line || !line->isSelected()) return;  // no row chosen names no slot
+  dropitem(game.state, List1->currentRow());
   listrefresh();
 }
 

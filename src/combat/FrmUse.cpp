@@ -38,26 +38,23 @@ FrmUse::FrmUse(Game& g)
   skillcolumn->addWidget(LblSkill);
   auto* grid = new QGridLayout;
   skills = new QButtonGroup(this);
-  const struct {
-    QRadioButton*& option;
-    const char* name;
-    const char* caption;
-    const char* cost;
-  } options[] = {
-      {optpound, "optpound", "Pound", "1 EP"},       {Optstun, "Optstun", "Stun", "2 EP"},
-      {Optberserk, "Optberserk", "Berserk", "3 EP"}, {Opt2hit, "Opt2hit", "Double Hit", "3 EP"},
-      {optsmite, "optsmite", "Smite", "4 EP"},       {optbandaid, "optbandaid", "Bandage", "4 EP"},
-  };
-  int i = 0;
-  for (const auto& o : options) {
-    o.option = new QRadioButton(QString::fromLatin1(o.caption), left);
-    o.option->setObjectName(QString::fromLatin1(o.name));
-    auto* cost = new QLabel(QString::fromLatin1(o.cost), left);
-    cost->setBuddy(o.option);
-    skills->addButton(o.option);
+  // The option of each skill, in the order of the skills' table, under its cost.
+  const std::array<std::pair<QRadioButton*&, const char*>, kSkills> controls = {{{optpound, "optpound"},
+                                                                                 {Optstun, "Optstun"},
+                                                                                 {Optberserk, "Optberserk"},
+                                                                                 {Opt2hit, "Opt2hit"},
+                                                                                 {optsmite, "optsmite"},
+                                                                                 {optbandaid, "optbandaid"}}};
+  for (int i = 0; i < kSkills; ++i) {
+    const SkillRow& k = kSkillTable[static_cast<std::size_t>(i)];
+    auto& [option, name] = controls[static_cast<std::size_t>(i)];
+    option = new QRadioButton(QString::fromUtf8(k.name), left);
+    option->setObjectName(QString::fromLatin1(name));
+    auto* cost = new QLabel(QStringLiteral("%1 EP").arg(k.cost), left);
+    cost->setBuddy(option);
+    skills->addButton(option);
     grid->addWidget(cost, (i / 2) * 2, i % 2);
-    grid->addWidget(o.option, (i / 2) * 2 + 1, i % 2);
-    ++i;
+    grid->addWidget(option, (i / 2) * 2 + 1, i % 2);
   }
   skillcolumn->addLayout(grid);
   skillcolumn->addStretch();
@@ -106,22 +103,19 @@ void FrmUse::form_load() {
       List1->addItem(QString::fromStdString(slot));
     }
   }
-  const std::array<std::pair<QRadioButton*, int16>, 6> levels = {{{optpound, s.poundlevel},
-                                                                  {Optstun, s.stunlevel},
-                                                                  {Optberserk, s.berserklevel},
-                                                                  {Opt2hit, s.doublehitlevel},
-                                                                  {optsmite, s.smitelevel},
-                                                                  {optbandaid, s.bandagelevel}}};
-  for (const auto& [option, level] : levels) option->setEnabled(level > 0);
+  const auto all = options();
+  for (std::size_t i = 0; i < kSkillTable.size(); ++i) all[i]->setEnabled(s.*kSkillTable[i].level > 0);
+}
+
+std::array<QRadioButton*, kSkills> FrmUse::options() const {
+  return {optpound, Optstun, Optberserk, Opt2hit, optsmite, optbandaid};
 }
 
 Skill FrmUse::chosenskill() const {
-  if (optpound->isChecked()) return Skill::Pound;
-  if (Optstun->isChecked()) return Skill::Stun;
-  if (Optberserk->isChecked()) return Skill::Berserk;
-  if (Opt2hit->isChecked()) return Skill::DoubleHit;
-  if (optsmite->isChecked()) return Skill::Smite;
-  if (optbandaid->isChecked()) return Skill::Bandage;
+  const auto all = options();
+  for (std::size_t i = 0; i < kSkillTable.size(); ++i) {
+    if (all[i]->isChecked()) return kSkillTable[i].skill;
+  }
   return Skill::None;
 }
 

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 
 #include "combat/warriorskills.h"
 #include "ui/Screen.h"
@@ -39,6 +40,8 @@ class FrmUse : public Screen {
   QPushButton* useitem;
 
  private:
+  // The six options, in the order of the skills' table.
+  std::array<QRadioButton*, kSkills> options() const;
   void useskill();
   void activate();
 };

@@ -1,5 +1,6 @@
 #include "combat/battle.h"
 
+#include "character/backpack.h"
 #include "core/dice.h"
 
 namespace ef {
@@ -50,9 +51,9 @@ std::string eventtext(const BattleEvent& e, std::string_view monster, std::strin
     case K::NeedEnergy:
       return "You NEED Energy";
     case K::FullHealth:
-      return "You are already at full health";
+      return std::string(drinkmessage(Drink::FullHealth));
     case K::FullEnergy:
-      return "You are already at full energy";
+      return std::string(drinkmessage(Drink::FullEnergy));
     case K::PoundLevel:
       return levelrise("pound", e.value);
     case K::BerserkLevel:

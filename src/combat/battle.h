@@ -4,11 +4,11 @@
 // order, without building a single string: the battle screen (and the Use screen)
 // turn the events into move-list lines and message boxes.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/eventlist.h"
 #include "core/gamestate.h"
 #include "core/random.h"
 
@@ -52,22 +52,7 @@ std::string eventtext(const BattleEvent& e, std::string_view monster, std::strin
 std::string eventtitle(BattleEventKind kind);
 
 // The events of one action, in order. No action shows more than a handful.
-class BattleEvents {
- public:
-  static constexpr int kCapacity = 12;
-  void add(BattleEventKind kind, int16 value = 0) {
-    if (count_ < kCapacity) items_[static_cast<std::size_t>(count_++)] = {kind, value};
-  }
-  int size() const { return count_; }
-  bool empty() const { return count_ == 0; }
-  const BattleEvent& operator[](int i) const { return items_[static_cast<std::size_t>(i)]; }
-  const BattleEvent* begin() const { return items_.data(); }
-  const BattleEvent* end() const { return items_.data() + count_; }
-
- private:
-  std::array<BattleEvent, kCapacity> items_{};
-  int count_ = 0;
-};
+using BattleEvents = EventList<BattleEvent, 12>;
 
 inline constexpr double kFullHealthBarTwips = 2000;
 

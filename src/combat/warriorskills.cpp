@@ -1,5 +1,6 @@
 #include "combat/warriorskills.h"
 
+#include "character/backpack.h"
 #include "core/catalog.h"
 #include "core/dice.h"
 #include "core/itemnames.h"
@@ -13,88 +14,71 @@ using K = BattleEventKind;
 void pay(GameState& s, int16 cost) { s.ep = s.ep >= cost ? static_cast<int16>(s.ep - cost) : int16{0}; }
 
 // Each use trains the skill; past 0.95 its level rises and the practice starts over.
-void practise(RandomSource& rng, float& practice, int16& level, K rise, BattleEvents& events) {
+void practise(GameState& s, RandomSource& rng, const SkillRow& k, BattleEvents& events) {
+  float& practice = s.*k.practice;
+  int16& level = s.*k.level;
   practice = practice + rng.draw() / static_cast<float>(level);
   if (practice > 0.95f) {
     level = add16(level, 1);
-    events.add(rise, level);
+    events.add(*k.rises, level);
     practice = 0;
   }
 }
 
-bool needslevel(Skill skill) {
-  return skill == Skill::Pound || skill == Skill::Berserk || skill == Skill::Bandage;
-}
+// Practice divides by the level, so a trained skill at level 0 acts as if nothing
+// were chosen; but Smite's dice raise its level to 1 before it trains.
+bool actsatlevelzero(const SkillRow& k) { return !k.rises || k.skill == Skill::Smite; }
 
-int16 levelof(const GameState& s, Skill skill) {
-  switch (skill) {
-    case Skill::Pound:
-      return s.poundlevel;
-    case Skill::Berserk:
-      return s.berserklevel;
-    case Skill::Bandage:
-      return s.bandagelevel;
-    default:
-      return 1;
-  }
-}
-
-void pound(GameState& s, RandomSource& rng, BattleEvents& events) {
-  pay(s, 1);
-  const int16 damage = rolldice(rng, 3, s.poundlevel, 1);
+void pound(GameState& s, RandomSource& rng, const SkillRow& k, BattleEvents& events) {
+  pay(s, k.cost);
+  const int16 damage = rolldice(rng, 3, s.*k.level, 1);
   events.add(K::Pound, damage);
   s.monsterhp = sub16(s.monsterhp, damage);
-  practise(rng, s.poundpractice, s.poundlevel, K::PoundLevel, events);
+  practise(s, rng, k, events);
   s.skipattack = kTrue;
 }
 
-void berserk(GameState& s, RandomSource& rng, BattleEvents& events) {
+void stun(GameState& s, const SkillRow& k) {
   s.skipattack = kFalse;
-  const int16 product = mul16(mul16(s.attack, s.defense), s.berserklevel);
-  s.berserkbonus = toInt16(Int(product / 50.0 * 0.5));
-  practise(rng, s.berserkpractice, s.berserklevel, K::BerserkLevel, events);
-  events.add(K::Berserk);
-  pay(s, 3);
+  pay(s, k.cost);
+  s.stunned = kTrue;
 }
 
-void smite(GameState& s, RandomSource& rng, BattleEvents& events) {
-  pay(s, 4);
-  const int16 damage = rolldice(rng, s.smitelevel, s.smitelevel, s.smitelevel);
+void berserk(GameState& s, RandomSource& rng, const SkillRow& k, BattleEvents& events) {
+  s.skipattack = kFalse;
+  const int16 product = mul16(mul16(s.attack, s.defense), s.*k.level);
+  s.berserkbonus = toInt16(Int(product / 50.0 * 0.5));
+  practise(s, rng, k, events);
+  events.add(K::Berserk);
+  pay(s, k.cost);
+}
+
+void doublehit(GameState& s, const SkillRow& k) {
+  pay(s, k.cost);
+  s.doublehit = kTrue;
+}
+
+void smite(GameState& s, RandomSource& rng, const SkillRow& k, BattleEvents& events) {
+  pay(s, k.cost);
+  int16& level = s.*k.level;
+  const int16 damage = rolldice(rng, level, level, level);
   events.add(K::Smite, damage);
   s.monsterhp = sub16(s.monsterhp, damage);
-  practise(rng, s.smitepractice, s.smitelevel, K::SmiteLevel, events);
+  practise(s, rng, k, events);
   s.skipattack = kTrue;
 }
 
-void bandage(GameState& s, RandomSource& rng, BattleEvents& events) {
-  pay(s, 4);
-  const int16 healing = rolldice(rng, 3, s.bandagelevel, 2);
+void bandage(GameState& s, RandomSource& rng, const SkillRow& k, BattleEvents& events) {
+  pay(s, k.cost);
+  const int16 healing = rolldice(rng, 3, s.*k.level, 2);
   s.hp = add16(s.hp, healing);
   events.add(K::Healed, healing);
   if (s.hp > s.maxhp) s.hp = s.maxhp;
-  practise(rng, s.bandagepractice, s.bandagelevel, K::BandageLevel, events);
+  practise(s, rng, k, events);
   s.skipattack = kTrue;
 }
 
 }  // namespace
-
-int16 skillcost(Skill skill) {
-  switch (skill) {
-    case Skill::Pound:
-      return 1;
-    case Skill::Stun:
-      return 2;
-    case Skill::Berserk:
-    case Skill::DoubleHit:
-      return 3;
-    case Skill::Smite:
-    case Skill::Bandage:
-      return 4;
-    case Skill::None:
-      break;
-  }
-  return 0;
-}
 
 bool usableinbattle(std::string_view type) { return type == "heal" || type == "bomb" || type == "restore"; }
 
@@ -102,7 +86,9 @@ UseOutcome useskill(GameState& s, RandomSource& rng, Skill skill) {
   UseOutcome out;
   out.battle.scroll = true;
   out.acted = true;
-  if (skill == Skill::None || (needslevel(skill) && levelof(s, skill) < 1)) return out;
+  if (skill == Skill::None) return out;
+  const SkillRow& k = skillrow(skill);
+  if (!actsatlevelzero(k) && s.*k.level < 1) return out;
   out.hideuse = true;
   BattleEvents& events = out.battle.events;
   if (skill != Skill::Stun && s.ep < 1) {
@@ -111,25 +97,22 @@ UseOutcome useskill(GameState& s, RandomSource& rng, Skill skill) {
   }
   switch (skill) {
     case Skill::Pound:
-      pound(s, rng, events);
+      pound(s, rng, k, events);
       break;
     case Skill::Stun:
-      s.skipattack = kFalse;
-      pay(s, 2);
-      s.stunned = kTrue;
+      stun(s, k);
       break;
     case Skill::Berserk:
-      berserk(s, rng, events);
+      berserk(s, rng, k, events);
       break;
     case Skill::DoubleHit:
-      pay(s, 3);
-      s.doublehit = kTrue;
+      doublehit(s, k);
       break;
     case Skill::Smite:
-      smite(s, rng, events);
+      smite(s, rng, k, events);
       break;
     case Skill::Bandage:
-      bandage(s, rng, events);
+      bandage(s, rng, k, events);
       break;
     case Skill::None:
       break;
@@ -149,26 +132,16 @@ UseOutcome usebattleitem(GameState& s, std::string_view item, std::string_view m
   const int16 power = itempower(s, index);
   BattleEvents& events = out.battle.events;
   std::string& held = s.backpack[static_cast<std::size_t>(slot)];
-  if (type == "heal") {
-    if (s.hp >= s.maxhp) {
+  if (type == "heal" || type == "restore") {
+    const Drink drunk = drink(s, item);
+    if (drunk == Drink::FullHealth) {
       events.add(K::FullHealth);
-      s.hp = s.maxhp;
       out.removeline = false;
       return out;
     }
-    s.hp = add16(s.hp, power);
-    held.clear();
-    if (s.hp > s.maxhp) s.hp = s.maxhp;
-  } else if (type == "restore") {
-    if (s.ep < s.maxep) {
-      s.ep = add16(s.ep, power);
-      held.clear();
-      if (s.ep > s.maxep) s.ep = s.maxep;
-    } else {
-      // The potion stays in the backpack, but its line leaves the list all the same.
-      events.add(K::FullEnergy);
-      s.ep = s.maxep;
-    }
+    // A refused restoring potion stays in the backpack, but its line leaves the list
+    // all the same.
+    if (drunk == Drink::FullEnergy) events.add(K::FullEnergy);
   } else if (type == "bomb") {
     out.item = item;
     events.add(K::Toss);
@@ -183,7 +156,6 @@ UseOutcome usebattleitem(GameState& s, std::string_view item, std::string_view m
     }
   }
   out.acted = true;
-  out.backpackchanged = true;
   return out;
 }
 

@@ -7,13 +7,9 @@
 #include <string_view>
 
 #include "combat/battle.h"
+#include "combat/skills.h"
 
 namespace ef {
-
-enum class Skill { None, Pound, Stun, Berserk, DoubleHit, Smite, Bandage };
-
-// Energy a skill costs; a skill may be used with less, which spends what is left.
-int16 skillcost(Skill skill);
 
 // Whether an item of this type can be used in a fight ("heal", "restore", "bomb").
 bool usableinbattle(std::string_view type);
@@ -24,7 +20,6 @@ struct UseOutcome {
   bool acted = false;       // something was done: the status is refreshed
   bool hideuse = false;     // the Use screen closes
   bool removeline = false;  // the chosen item's line leaves the list
-  bool backpackchanged = false;
 };
 
 // The chosen skill acts. Pound, Berserk and Bandage at level 0 act as if nothing

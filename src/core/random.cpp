@@ -1,7 +1,6 @@
 #include "core/random.h"
 
 #include <chrono>
-#include <stdexcept>
 
 namespace ef {
 
@@ -14,15 +13,6 @@ void Rng::seedFromClock() {
   const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
   std::seed_seq seq{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
   engine_.seed(seq);
-}
-
-float ScriptedRandom::draw() {
-  if (queue_.empty()) throw std::out_of_range("ScriptedRandom: no draws left");
-  const float r = queue_.front();
-  queue_.pop_front();
-  if (!(r >= 0.0f && r < 1.0f)) throw std::invalid_argument("ScriptedRandom: a draw must lie in [0, 1)");
-  ++drawn_;
-  return r;
 }
 
 }  // namespace ef

@@ -94,8 +94,7 @@ std::string describe(const Action& a) {
   };
   if (!a.item.empty()) add(a.item);
   if (a.kind == Action::Kind::Move) add(kDirections[static_cast<int>(a.direction)]);
-  if (a.kind == Action::Kind::Skill) add(std::to_string(static_cast<int>(a.skill)));
-  if (a.kind == Action::Kind::Train) add(std::to_string(static_cast<int>(a.guildskill)));
+  if (a.skill != ef::Skill::None) add(skillrow(a.skill).name);
   return text;
 }
 
@@ -198,7 +197,7 @@ void HeadlessGame::apply(const Action& a) {
       result.goldspent[static_cast<std::size_t>(Shop::Healer)] += std::max(0, goldbefore - s.gold);
       break;
     case Action::Kind::Train:
-      buyskill(s, a.guildskill);
+      buyskill(s, a.skill);
       refreshrules(s, rng_);
       break;
     case Action::Kind::LeaveTown:

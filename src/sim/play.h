@@ -43,8 +43,7 @@ struct Action {
   Kind kind = Kind::Attack;
   std::string item;
   Direction direction = Direction::North;
-  ef::Skill skill = ef::Skill::None;
-  GuildSkill guildskill = GuildSkill::Pound;
+  ef::Skill skill = ef::Skill::None;  // used from the Use screen, or trained at the guild
 };
 
 std::string describe(const Action& a);

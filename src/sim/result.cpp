@@ -62,8 +62,6 @@ Summary summarise(const std::string& strategy, int difficulty, const std::vector
   return s;
 }
 
-const char* shopname(Shop shop) { return shop == Shop::Blacksmith ? "blacksmith" : "healer"; }
-
 const char* difficultyname(int difficulty) {
   switch (difficulty) {
     case 1:

@@ -62,7 +62,6 @@ struct Summary {
 
 Summary summarise(const std::string& strategy, int difficulty, const std::vector<GameResult>& games);
 
-const char* shopname(Shop shop);
 const char* difficultyname(int difficulty);
 
 }  // namespace ef::sim

@@ -260,10 +260,10 @@ class Cautious : public Player {
     }
     if (s.skillpoints > 0) {
       const auto offer = guildoffer(s);
-      for (const GuildSkill k : {GuildSkill::Bandage, GuildSkill::DoubleHit, GuildSkill::Pound}) {
-        if (offer[static_cast<std::size_t>(k)]) {
+      for (const ef::Skill k : {ef::Skill::Bandage, ef::Skill::DoubleHit, ef::Skill::Pound}) {
+        if (offer[skillindex(k)]) {
           Action a = act(Action::Kind::Train);
-          a.guildskill = k;
+          a.skill = k;
           return a;
         }
       }

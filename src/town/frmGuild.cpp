@@ -19,6 +19,7 @@ frmGuild::frmGuild(Game& g)
 
   auto* right = new QVBoxLayout;
   auto* table = new QGridLayout;
+  // The controls of each row, in the order of the skills' table.
   const struct {
     QLabel*& show;
     const char* showName;
@@ -26,34 +27,34 @@ frmGuild::frmGuild(Game& g)
     const char* plusName;
     QLabel*& label;
     const char* labelName;
-    const char* text;
-  } skills[kGuildSkills] = {
-      {poundshow, "poundshow", poundcmd, "poundcmd", Label6, "Label6", "Pound"},
-      {stunshow, "stunshow", stuncmd, "stuncmd", Label1, "Label1", "Stun"},
-      {bersshow, "bersshow", berscmd, "berscmd", Label2, "Label2", "Berserk"},
-      {dblhitshow, "dblhitshow", dblhitcmd, "dblhitcmd", Label3, "Label3", "Double Hit"},
-      {smiteshow, "smiteshow", smitecmd, "smitecmd", Label7, "Label7", "Smite"},
-      {showband, "showband", bandcmd, "bandcmd", Label5, "Label5", "Bandage"},
+  } controls[kSkills] = {
+      {poundshow, "poundshow", poundcmd, "poundcmd", Label6, "Label6"},
+      {stunshow, "stunshow", stuncmd, "stuncmd", Label1, "Label1"},
+      {bersshow, "bersshow", berscmd, "berscmd", Label2, "Label2"},
+      {dblhitshow, "dblhitshow", dblhitcmd, "dblhitcmd", Label3, "Label3"},
+      {smiteshow, "smiteshow", smitecmd, "smitecmd", Label7, "Label7"},
+      {showband, "showband", bandcmd, "bandcmd", Label5, "Label5"},
   };
-  for (int i = 0; i < kGuildSkills; ++i) {
-    const auto& k = skills[i];
+  for (int i = 0; i < kSkills; ++i) {
+    const auto& k = controls[i];
+    const SkillRow& skill = kSkillTable[static_cast<std::size_t>(i)];
+    const QString name = QString::fromUtf8(skill.name);
     k.show = new QLabel(QStringLiteral("0"), this);
     k.show->setObjectName(QString::fromLatin1(k.showName));
     k.show->setAlignment(Qt::AlignCenter);
     k.show->setMinimumWidth(twipsToPixels(600));
     k.plus = new QPushButton(QStringLiteral("+"), this);
     k.plus->setObjectName(QString::fromLatin1(k.plusName));
-    k.plus->setAccessibleName(QStringLiteral("Raise ") + QString::fromLatin1(k.text));
+    k.plus->setAccessibleName(QStringLiteral("Raise ") + name);
     k.plus->setFixedWidth(twipsToPixels(600));
     k.plus->setEnabled(false);
-    k.label = new QLabel(QString::fromLatin1(k.text), this);
+    k.label = new QLabel(name, this);
     k.label->setObjectName(QString::fromLatin1(k.labelName));
     k.label->setBuddy(k.plus);
     table->addWidget(k.show, i, 0);
     table->addWidget(k.plus, i, 1);
     table->addWidget(k.label, i, 2);
-    const auto skill = static_cast<GuildSkill>(i);
-    connect(k.plus, &QPushButton::clicked, this, [this, skill] { buy(skill); });
+    connect(k.plus, &QPushButton::clicked, this, [this, s = skill.skill] { buy(s); });
   }
   right->addLayout(table);
 
@@ -70,7 +71,7 @@ frmGuild::frmGuild(Game& g)
   connect(CmdLeaveShop, &QPushButton::clicked, this, [this] { leave(); });
 }
 
-std::array<frmGuild::Row, kGuildSkills> frmGuild::rows() const {
+std::array<frmGuild::Row, kSkills> frmGuild::rows() const {
   return {{{poundshow, poundcmd},
            {stunshow, stuncmd},
            {bersshow, berscmd},
@@ -82,19 +83,18 @@ std::array<frmGuild::Row, kGuildSkills> frmGuild::rows() const {
 void frmGuild::showguild() {
   const auto offer = guildoffer(game.state);
   const auto all = rows();
-  for (int i = 0; i < kGuildSkills; ++i) {
-    const auto& r = all[static_cast<std::size_t>(i)];
-    r.plus->setEnabled(offer[static_cast<std::size_t>(i)]);
-    r.show->setText(QString::number(skilllevel(game.state, static_cast<GuildSkill>(i))));
+  for (std::size_t i = 0; i < kSkillTable.size(); ++i) {
+    all[i].plus->setEnabled(offer[i]);
+    all[i].show->setText(QString::number(game.state.*kSkillTable[i].level));
   }
   show();
   raise();
   activateWindow();
 }
 
-void frmGuild::buy(GuildSkill skill) {
+void frmGuild::buy(Skill skill) {
   if (buyskill(game.state, skill)) {
-    rows()[static_cast<std::size_t>(skill)].show->setText(QString::number(skilllevel(game.state, skill)));
+    rows()[skillindex(skill)].show->setText(QString::number(skilllevel(game.state, skill)));
   }
   refreshstatus(game);
 }

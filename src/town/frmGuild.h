@@ -47,8 +47,8 @@ class frmGuild : public Screen {
     QLabel* show;
     QPushButton* plus;
   };
-  std::array<Row, kGuildSkills> rows() const;
-  void buy(GuildSkill skill);
+  std::array<Row, kSkills> rows() const;
+  void buy(Skill skill);
   void leave();
 };
 

@@ -8,10 +8,10 @@
 #include "save/loadsave.h"
 #include "story/frmAbout.h"
 #include "story/frmStory.h"
-#include "story/texts.h"
 #include "town/frmBlacksmith.h"
 #include "town/frmGuild.h"
 #include "town/frmhealer.h"
+#include "town/texts.h"
 #include "world/frmMain.h"
 
 namespace ef {

@@ -4,22 +4,18 @@
 
 #include <array>
 
+#include "combat/skills.h"
 #include "core/gamestate.h"
 
 namespace ef {
 
-// In the guild's rows, top to bottom.
-enum class GuildSkill { Pound, Stun, Berserk, DoubleHit, Smite, Bandage };
-inline constexpr int kGuildSkills = 6;
+// Which "+" buttons the guild offers on entry, in the rows of the skills' table, by
+// level and skill points; Stun and Double Hit are not offered again once learnt.
+std::array<bool, kSkills> guildoffer(const GameState& s);
 
-int16& skilllevel(GameState& s, GuildSkill skill);
-
-// Which "+" buttons the guild offers on entry, by level and skill points; Stun and
-// Double Hit are not offered again once learnt.
-std::array<bool, kGuildSkills> guildoffer(const GameState& s);
-
-// One level of `skill` for one skill point; with no point left nothing changes.
+// One level of `skill` for one skill point; with no point left, or no skill named,
+// nothing changes.
 // Returns whether it was bought.
-bool buyskill(GameState& s, GuildSkill skill);
+bool buyskill(GameState& s, Skill skill);
 
 }  // namespace ef

@@ -1,6 +1,6 @@
 #include "world/steps.h"
 
-#include <stdexcept>
+#include <array>
 
 #include "core/dice.h"
 #include "core/itemnames.h"
@@ -80,11 +80,6 @@ void randomevent(GameState& s, RandomSource& rng, Steps& out) {
 }
 
 }  // namespace
-
-void Steps::add(const Event& e) {
-  if (size_ == kCapacity) throw std::length_error("Steps: more events than one call can give");
-  events_[size_++] = e;
-}
 
 std::string_view caption(Words w) { return words(w).text; }
 

@@ -3,11 +3,11 @@
 // the state and returns what the player must be shown, in the order it happened.
 // The map window applies that list; a headless run reads it.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/eventlist.h"
 #include "core/gamestate.h"
 #include "core/random.h"
 
@@ -55,21 +55,9 @@ struct Event {
   bool operator==(const Event&) const = default;
 };
 
-// The events of one call, in order. A fixed capacity, so a step allocates nothing.
-class Steps {
- public:
-  static constexpr std::size_t kCapacity = 32;
-  void add(const Event& e);
-  const Event* begin() const { return events_.data(); }
-  const Event* end() const { return events_.data() + size_; }
-  std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
-  const Event& operator[](std::size_t i) const { return events_[i]; }
+// The events of one call, in order.
+struct Steps : EventList<Event, 32> {
   bool died = false;  // the step left the hero at 0 hit points or below
-
- private:
-  std::array<Event, kCapacity> events_{};
-  std::size_t size_ = 0;
 };
 
 // A message box as the player reads it; an empty title is the application title.

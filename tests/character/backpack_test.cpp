@@ -5,6 +5,7 @@
 #include "character/newhero.h"
 #include "core/catalog.h"
 #include "core/status.h"
+#include "testing/ScriptedRandom.h"
 
 namespace ef {
 namespace {
@@ -202,6 +203,23 @@ TEST_F(Backpack, Drinking) {
   s.backpack[0] = "Super healing potion";
   useitem(s, "Super healing potion");
   EXPECT_EQ(s.hp, 32767);  // no wrap past the counter's end
+}
+
+TEST_F(Backpack, DroppingEmptiesOnlyThatSlot) {
+  s.backpack[0] = "Key";
+  s.backpack[19] = "Dagger";
+  const auto before = s.backpack;
+  for (const int outside : {-1, 20}) {
+    dropitem(s, outside);
+    EXPECT_EQ(s.backpack, before) << outside;
+  }
+  dropitem(s, 19);
+  dropitem(s, 0);  // the quest object goes as well
+  dropitem(s, 5);  // a free slot stays free
+  auto after = before;
+  after[0].clear();
+  after[19].clear();
+  EXPECT_EQ(s.backpack, after);
 }
 
 TEST_F(Backpack, AnUnknownTypeIsReportedAndTheItemKept) {

@@ -254,9 +254,7 @@ TEST_F(Creation, EndToEndFromTheEntranceToAWieldedKnife) {
   EXPECT_TRUE(panel.isVisible());
 
   const int attack = panel.Label8->text().toInt();
-  auto* row = backpack->List1->item(0);
-  QTest::mouseClick(backpack->List1->viewport(), Qt::LeftButton, {},
-                    backpack->List1->visualItemRect(row).center());
+  choose(backpack->List1, 0);
   ASSERT_TRUE(backpack->CmdWW->isVisible());
   EXPECT_EQ(shown(backpack->CmdWW->text()), "Wield");
   QTest::mouseClick(backpack->CmdWW, Qt::LeftButton);

@@ -19,10 +19,6 @@ class BackpackScreen : public GameTest {
     b.show();
     return b;
   }
-  void select(frmInventory& b, int row) {
-    QTest::mouseClick(b.List1->viewport(), Qt::LeftButton, {},
-                      b.List1->visualItemRect(b.List1->item(row)).center());
-  }
 };
 
 TEST_F(BackpackScreen, ShowsTwentyRowsAndTheSixSlots) {
@@ -77,7 +73,7 @@ TEST_F(BackpackScreen, EachKindOfItemGoesOnAndComesOffInItsOwnSlot) {
     s.backpack = {};
     s.backpack[6] = c.item;
     b.listrefresh();
-    select(b, 6);
+    choose(b.List1, 6);
     ASSERT_TRUE(b.CmdWW->isVisible());
     QTest::mouseClick(b.CmdWW, Qt::LeftButton);
     for (int part = 0; part < kBodyParts; ++part) {
@@ -110,7 +106,7 @@ TEST_F(BackpackScreen, TheActionButtonFollowsTheChosenRow) {
     const char* caption;  // nullptr: hidden
   } cases[] = {{0, "Wield"}, {1, "Wear"}, {2, "Wear"}, {3, nullptr}, {4, nullptr}, {5, "Use"}, {9, nullptr}};
   for (const auto& c : cases) {
-    select(b, c.row);
+    choose(b.List1, c.row);
     EXPECT_EQ(b.CmdWW->isVisible(), c.caption != nullptr) << c.row;
     if (c.caption) {
       EXPECT_EQ(shown(b.CmdWW->text()), c.caption) << c.row;
@@ -121,7 +117,7 @@ TEST_F(BackpackScreen, TheActionButtonFollowsTheChosenRow) {
 TEST_F(BackpackScreen, WearingTakingOffAndDrinkingRefreshThePanel) {
   auto& b = open();
   auto& panel = game.screen<frmStatus>();
-  select(b, 1);
+  choose(b.List1, 1);
   QTest::mouseClick(b.CmdWW, Qt::LeftButton);
   EXPECT_EQ(b.bodypart[1]->text(), "Leather Breastplate");
   EXPECT_EQ(panel.Label9->text(), "7");
@@ -135,7 +131,7 @@ TEST_F(BackpackScreen, WearingTakingOffAndDrinkingRefreshThePanel) {
   s.backpack[3] = "Light healing potion";
   s.hp = 15;
   b.listrefresh();
-  select(b, 3);
+  choose(b.List1, 3);
   QTest::mouseClick(b.CmdWW, Qt::LeftButton);
   EXPECT_EQ(s.hp, 20);
   EXPECT_EQ(panel.Label6->text(), "20/20");
@@ -143,7 +139,7 @@ TEST_F(BackpackScreen, WearingTakingOffAndDrinkingRefreshThePanel) {
 
   s.backpack[3] = "Light healing potion";
   b.listrefresh();
-  select(b, 3);
+  choose(b.List1, 3);
   QTest::mouseClick(b.CmdWW, Qt::LeftButton);
   ASSERT_NE(dialogs.last(), nullptr);
   EXPECT_EQ(dialogs.last()->text, "You are already at full health");
@@ -166,15 +162,15 @@ TEST_F(BackpackScreen, DropInfoAndClose) {
   QTest::mouseClick(b.CmdDrop, Qt::LeftButton);  // nothing chosen: nothing goes
   EXPECT_EQ(s.backpack[0], "Rusty Knife");
 
-  select(b, 0);
+  choose(b.List1, 0);
   QTest::mouseClick(b.CmdInfo, Qt::LeftButton);
   ASSERT_EQ(dialogs.calls.size(), 1u);
   EXPECT_EQ(dialogs.calls[0].text, "A rather useless knife");
-  select(b, 1);
+  choose(b.List1, 1);
   QTest::mouseClick(b.CmdInfo, Qt::LeftButton);  // no description: no box
   EXPECT_EQ(dialogs.calls.size(), 1u);
 
-  select(b, 0);
+  choose(b.List1, 0);
   QTest::mouseClick(b.CmdDrop, Qt::LeftButton);
   EXPECT_EQ(s.backpack[0], "");
   EXPECT_EQ(b.List1->item(0)->text(), "");

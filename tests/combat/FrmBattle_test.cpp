@@ -4,22 +4,18 @@
 
 #include "character/frmInventory.h"
 #include "combat/FrmUse.h"
-#include "combat/draws.h"
 #include "core/frmStatus.h"
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
 #include "support/GameFixture.h"
+#include "support/draws.h"
 #include "town/frmTown.h"
 #include "world/frmMain.h"
 
 namespace ef::test {
 namespace {
 
-QStringList movelist(const FrmBattle& b) {
-  QStringList lines;
-  for (int i = 0; i < b.lmovelist->count(); ++i) lines << b.lmovelist->item(i)->text();
-  return lines;
-}
+QStringList movelist(const FrmBattle& b) { return rows(b.lmovelist); }
 
 class BattleScreen : public GameTest {
  protected:
@@ -206,11 +202,7 @@ class UseScreen : public BattleScreen {
     ASSERT_FALSE(found.isEmpty());
     u.List1->setCurrentItem(found.first());
   }
-  static QStringList items(const FrmUse& u) {
-    QStringList lines;
-    for (int i = 0; i < u.List1->count(); ++i) lines << u.List1->item(i)->text();
-    return lines;
-  }
+  static QStringList items(const FrmUse& u) { return rows(u.List1); }
 };
 
 TEST_F(UseScreen, ListsUsableItemsAndEnablesSkillsByLevel) {
@@ -234,6 +226,28 @@ TEST_F(UseScreen, ListsUsableItemsAndEnablesSkillsByLevel) {
   EXPECT_TRUE(u.Optstun->isEnabled());
   EXPECT_TRUE(u.optsmite->isChecked());
   EXPECT_EQ(u.chosenskill(), Skill::Smite);
+}
+
+TEST_F(UseScreen, EachSkillStandsUnderItsCost) {
+  auto& u = open(fight());
+  const struct {
+    QRadioButton* option;
+    const char* caption;
+    const char* cost;
+  } rows[] = {
+      {u.optpound, "Pound", "1 EP"},     {u.Optstun, "Stun", "2 EP"},   {u.Optberserk, "Berserk", "3 EP"},
+      {u.Opt2hit, "Double Hit", "3 EP"}, {u.optsmite, "Smite", "4 EP"}, {u.optbandaid, "Bandage", "4 EP"},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(r.option->text(), r.caption);
+    const QLabel* cost = nullptr;
+    for (const QLabel* l : u.findChildren<QLabel*>()) {
+      if (l->buddy() == r.option) cost = l;
+    }
+    ASSERT_NE(cost, nullptr) << r.caption;
+    EXPECT_EQ(cost->text(), r.cost) << r.caption;
+    EXPECT_LT(cost->y(), r.option->y()) << r.caption;
+  }
 }
 
 TEST_F(UseScreen, EnterUsesTheChosenSkill) {

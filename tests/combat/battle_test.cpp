@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "combat/draws.h"
 #include "combat/encounter.h"
 #include "core/catalog.h"
+#include "support/draws.h"
+#include "testing/ScriptedRandom.h"
 
 namespace ef {
 namespace {

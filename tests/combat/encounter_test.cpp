@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/catalog.h"
+#include "testing/ScriptedRandom.h"
 
 namespace ef {
 namespace {

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "combat/draws.h"
 #include "core/catalog.h"
+#include "support/draws.h"
+#include "testing/ScriptedRandom.h"
 
 namespace ef {
 namespace {
@@ -202,6 +203,34 @@ TEST(Skills, LevelRiseMessages) {
     EXPECT_EQ(eventtext(box, "Rat"), c.text);
     EXPECT_EQ(eventtitle(box.kind), c.title);
     EXPECT_EQ(level(s, c.skill), 2);
+  }
+}
+
+TEST(Skills, EachUseTrainsItsOwnPracticeOnly) {
+  float GameState::*const practices[] = {&GameState::poundpractice,   &GameState::stunpractice,
+                                         &GameState::berserkpractice, &GameState::doublehitpractice,
+                                         &GameState::smitepractice,   &GameState::bandagepractice};
+  const struct {
+    Skill skill;
+    float GameState::*practice;  // none: the skill is never trained
+  } cases[] = {
+      {Skill::Pound, &GameState::poundpractice},     {Skill::Stun, nullptr},
+      {Skill::Berserk, &GameState::berserkpractice}, {Skill::DoubleHit, nullptr},
+      {Skill::Smite, &GameState::smitepractice},     {Skill::Bandage, &GameState::bandagepractice},
+  };
+  for (const auto& c : cases) {
+    GameState s = fighting();
+    level(s, c.skill) = 1;
+    ScriptedRandom rng;  // a draw not given here throws
+    if (c.practice) {
+      if (c.skill != Skill::Berserk) rng.push(0.0f);  // its die
+      rng.push(0.5f);
+    }
+    useskill(s, rng, c.skill);
+    EXPECT_EQ(rng.left(), 0u) << static_cast<int>(c.skill);
+    for (float GameState::*p : practices) {
+      EXPECT_EQ(s.*p, p == c.practice ? 0.5f : 0.0f) << static_cast<int>(c.skill);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/int16.h"
 #include "core/random.h"
+#include "testing/ScriptedRandom.h"
 
 namespace ef {
 namespace {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/catalog.h"
+#include "testing/ScriptedRandom.h"
+#include "testing/samplehero.h"
 
 namespace ef {
 namespace {
@@ -10,12 +12,7 @@ namespace {
 GameState hero() {
   GameState s;
   initgame(s);
-  s.heroname = "Brom";
-  s.maxhp = s.hp = 20;
-  s.maxep = s.ep = 10;
-  s.attack = 6;
-  s.defense = 5;
-  s.nextlevel = 100;
+  test::samplehero(s);
   return s;
 }
 

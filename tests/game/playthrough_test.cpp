@@ -13,11 +13,11 @@
 #include "character/frmInventory.h"
 #include "combat/FrmBattle.h"
 #include "combat/FrmUse.h"
-#include "combat/draws.h"
 #include "core/frmStatus.h"
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
 #include "support/GameFixture.h"
+#include "support/draws.h"
 #include "town/frmBlacksmith.h"
 #include "town/frmGuild.h"
 #include "town/frmTown.h"
@@ -48,19 +48,9 @@ class Playthrough : public GameTest {
     names.sort();
     return names;
   }
-  static QStringList rows(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-  }
   static void click(QAbstractButton* b) {
     ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
     QTest::mouseClick(b, Qt::LeftButton);
-  }
-  static void choose(QListWidget* list, const QString& row) {
-    const auto found = list->findItems(row, Qt::MatchExactly);
-    ASSERT_FALSE(found.isEmpty()) << row.toStdString();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
   }
   QString said() const { return dialogs.last() ? dialogs.last()->text : QString(); }
   QString titled() const { return dialogs.last() ? dialogs.last()->title : QString(); }

@@ -58,15 +58,10 @@ class SavedGames : public GameTest {
     return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   }
 
-  // The town with a hero, as a kept roll leaves it.
+  // The town with a hero, as a kept roll leaves it: the entrance gone.
   frmTown& intown() {
-    start().hide();
-    giveHero();
-    refreshstatus(game);
-    game.screen<frmInventory>().listrefresh();
-    game.screen<frmStatus>().show();
-    auto& town = game.screen<frmTown>();
-    town.show();
+    frmTown& town = heroInTown();
+    game.screen<frmEntrance>().hide();
     return town;
   }
 

@@ -24,11 +24,11 @@
 #include "sim/strategy.h"
 #include "story/frmDeath.h"
 #include "story/frmEntrance.h"
+#include "testing/ScriptedDialogs.h"
 #include "town/frmBlacksmith.h"
 #include "town/frmGuild.h"
 #include "town/frmTown.h"
 #include "town/frmhealer.h"
-#include "ui/ScriptedDialogs.h"
 #include "world/frmMain.h"
 
 namespace ef::test {
@@ -202,7 +202,7 @@ class Parity : public ::testing::Test {
     auto& guild = game.screen<frmGuild>();
     QPushButton* plus[] = {guild.poundcmd,  guild.stuncmd,  guild.berscmd,
                            guild.dblhitcmd, guild.smitecmd, guild.bandcmd};
-    press(plus[static_cast<int>(a.guildskill)], doing);
+    press(plus[skillindex(a.skill)], doing);
     press(guild.CmdLeaveShop, doing);
   }
 

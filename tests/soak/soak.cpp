@@ -36,6 +36,7 @@
 #include "character/frmCreation.h"
 #include "core/Game.h"
 #include "core/catalog.h"
+#include "core/eventlist.h"
 #include "core/frmStatus.h"
 #include "soak/invariants.h"
 #include "story/frmEntrance.h"
@@ -244,6 +245,10 @@ std::vector<QString> corpusFiles(const std::vector<QString>& dirs) {
   return files;
 }
 
+// The capacity of the last event list that overflowed, 0 for none: the game goes on
+// with the events it kept, the soak reports it after the action.
+std::size_t overflowed = 0;
+
 struct Options {
   long actions = 20000;
   std::uint64_t seed = 20261222;
@@ -274,6 +279,7 @@ int run(const Options& o) {
     return 1;
   };
 
+  setoverflowhandler([](std::size_t capacity) { overflowed = capacity; });
   long n = 0;
   while (n < o.actions) {
     // One run of the program, from the entrance until the game ends itself.
@@ -302,6 +308,9 @@ int run(const Options& o) {
       if (game->state.location == "caves") deepest = std::max<int>(deepest, game->state.cavelevel);
       if (game->existing<frmCreation>() && game->existing<frmCreation>()->isVisible())
         dialogs.damaged = false;
+      if (overflowed) {
+        return fail(n, "more events than an event list of " + std::to_string(overflowed) + " holds");
+      }
       if (const std::string why = checkInvariants(*game, dialogs.damaged); !why.empty()) {
         return fail(n, why);
       }

@@ -2,7 +2,9 @@
 
 #include <QTest>
 
+#include "character/frmInventory.h"
 #include "core/catalog.h"
+#include "core/frmStatus.h"
 
 namespace ef::test {
 
@@ -12,6 +14,23 @@ float TestRandom::draw() {
   const float r = next.front();
   next.pop_front();
   return r;
+}
+
+QStringList rows(const QListWidget* list) {
+  QStringList out;
+  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+  return out;
+}
+
+void choose(QListWidget* list, int row) {
+  ASSERT_LT(row, list->count());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+void choose(QListWidget* list, const QString& text) {
+  const auto found = list->findItems(text, Qt::MatchExactly);
+  ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+  choose(list, list->row(found.first()));
 }
 
 void GameTest::activate(QWidget& window) {
@@ -25,6 +44,17 @@ frmEntrance& GameTest::start() {
   auto& entrance = game.screen<frmEntrance>();
   entrance.show();
   return entrance;
+}
+
+frmTown& GameTest::heroInTown() {
+  start();
+  giveHero();
+  refreshstatus(game);
+  game.screen<frmInventory>().listrefresh();
+  game.screen<frmStatus>().show();
+  auto& town = game.screen<frmTown>();
+  town.show();
+  return town;
 }
 
 void GameTest::giveHero(int hp, int ep, int attack, int defense, int gold) {

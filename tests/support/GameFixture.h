@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
+#include <QStringList>
 #include <deque>
 #include <ostream>
 
 #include "core/Game.h"
 #include "core/random.h"
 #include "story/frmEntrance.h"
-#include "ui/ScriptedDialogs.h"
+#include "testing/ScriptedDialogs.h"
+#include "town/frmTown.h"
 
 // Readable QStrings in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -37,6 +40,13 @@ class TestRandom : public RandomSource {
 // A caption as the player reads it, without its mnemonic marker ("E&xit" is "Exit").
 inline QString shown(QString caption) { return caption.remove(QLatin1Char('&')); }
 
+// What a list shows, line by line.
+QStringList rows(const QListWidget* list);
+// Clicks a line of a list as the player picks it: by its position, or the first line
+// that reads `text`.
+void choose(QListWidget* list, int row);
+void choose(QListWidget* list, const QString& text);
+
 class GameTest : public ::testing::Test {
  protected:
   GameTest() : game(dialogs, rng) {}
@@ -44,6 +54,9 @@ class GameTest : public ::testing::Test {
   frmEntrance& start();
   // A hero as a kept roll leaves him, without going through the screens.
   void giveHero(int hp = 20, int ep = 10, int attack = 6, int defense = 5, int gold = 10);
+  // The program started and that hero in the town, with the status panel up and the
+  // backpack drawn.
+  frmTown& heroInTown();
 
   // Makes a window the active one, as a click on it would; its shortcuts work then.
   static void activate(QWidget& window);

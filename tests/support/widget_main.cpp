@@ -1,14 +1,17 @@
 // One QApplication for all widget tests, on the offscreen platform unless the
-// caller chose another.
+// caller chose another; an overflowing event list fails the test.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include "support/overflow.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   ::testing::InitGoogleTest(&argc, argv);
+  ef::test::failonoverflow();
   return RUN_ALL_TESTS();
 }

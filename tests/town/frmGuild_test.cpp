@@ -60,6 +60,39 @@ TEST_F(Guild, OnePointAtLevelSixIsSpentOnceAndTheButtonsStayUntilTheNextVisit) {
   EXPECT_EQ(offered(g), std::vector<bool>(6, false));  // no points left
 }
 
+TEST_F(Guild, EachRowShowsItsSkillsNameAndLevel) {
+  s.stunlevel = 2;
+  s.berserklevel = 3;
+  s.doublehitlevel = 4;
+  s.smitelevel = 5;
+  s.bandagelevel = 6;
+  ready(10, 1);
+  auto& g = enter();
+  const struct {
+    QLabel* level;
+    QPushButton* plus;
+    QLabel* name;
+    const char* text;
+    const char* shown;
+  } rows[] = {
+      {g.poundshow, g.poundcmd, g.Label6, "Pound", "1"},
+      {g.stunshow, g.stuncmd, g.Label1, "Stun", "2"},
+      {g.bersshow, g.berscmd, g.Label2, "Berserk", "3"},
+      {g.dblhitshow, g.dblhitcmd, g.Label3, "Double Hit", "4"},
+      {g.smiteshow, g.smitecmd, g.Label7, "Smite", "5"},
+      {g.showband, g.bandcmd, g.Label5, "Bandage", "6"},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(r.name->text(), r.text);
+    EXPECT_EQ(r.name->buddy(), r.plus) << r.text;
+    EXPECT_EQ(r.plus->accessibleName(), QStringLiteral("Raise ") + QString::fromLatin1(r.text));
+    EXPECT_EQ(r.level->text(), r.shown) << r.text;
+  }
+  click(g.bandcmd);
+  EXPECT_EQ(s.bandagelevel, 7);
+  EXPECT_EQ(g.showband->text(), "7");
+}
+
 TEST_F(Guild, StunAndDoubleHitAreOfferedOnlyUntilLearnt) {
   s.stunlevel = 1;
   ready(10, 2);

@@ -13,13 +13,7 @@ namespace {
 
 class Town : public GameTest {
  protected:
-  Town() {
-    start();
-    giveHero();
-    refreshstatus(game);
-    game.screen<frmStatus>().show();
-    activate(game.screen<frmTown>());
-  }
+  Town() { activate(heroInTown()); }
   frmTown& town() { return game.screen<frmTown>(); }
   std::vector<bool> marks() {
     return {town().mnueasyset->isChecked(), town().mnunormset->isChecked(), town().mnuhardset->isChecked()};

@@ -5,7 +5,7 @@
 namespace ef {
 namespace {
 
-using Offer = std::array<bool, kGuildSkills>;
+using Offer = std::array<bool, kSkills>;
 constexpr bool X = true;
 constexpr bool o = false;
 
@@ -37,17 +37,21 @@ TEST(Guild, APointBuysOneLevelOfTheSkillChosen) {
   GameState s;
   s.skillpoints = 1;
   s.smitelevel = 2;
-  EXPECT_TRUE(buyskill(s, GuildSkill::Smite));
+  EXPECT_TRUE(buyskill(s, Skill::Smite));
   EXPECT_EQ(s.smitelevel, 3);
   EXPECT_EQ(s.skillpoints, 0);
-  EXPECT_FALSE(buyskill(s, GuildSkill::Smite));
+  EXPECT_FALSE(buyskill(s, Skill::Smite));
   EXPECT_EQ(s.smitelevel, 3);
   EXPECT_EQ(s.skillpoints, 0);
+  s.skillpoints = 1;
+  EXPECT_FALSE(buyskill(s, Skill::None));
+  EXPECT_EQ(s.skillpoints, 1);
+  s.skillpoints = 0;
 
-  const GuildSkill all[] = {GuildSkill::Pound,     GuildSkill::Stun,  GuildSkill::Berserk,
-                            GuildSkill::DoubleHit, GuildSkill::Smite, GuildSkill::Bandage};
+  const Skill all[] = {Skill::Pound,     Skill::Stun,  Skill::Berserk,
+                       Skill::DoubleHit, Skill::Smite, Skill::Bandage};
   s.skillpoints = 6;
-  for (GuildSkill k : all) buyskill(s, k);
+  for (Skill k : all) buyskill(s, k);
   EXPECT_EQ(s.poundlevel, 1);
   EXPECT_EQ(s.stunlevel, 1);
   EXPECT_EQ(s.berserklevel, 1);

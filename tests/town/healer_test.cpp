@@ -4,6 +4,7 @@
 
 #include "core/catalog.h"
 #include "core/status.h"
+#include "testing/ScriptedRandom.h"
 
 namespace ef {
 namespace {

@@ -6,11 +6,11 @@
 #include "character/frmCreation.h"
 #include "character/frmInventory.h"
 #include "combat/FrmBattle.h"
-#include "combat/draws.h"
 #include "core/frmStatus.h"
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
 #include "support/GameFixture.h"
+#include "support/draws.h"
 #include "town/frmTown.h"
 
 namespace ef::test {
@@ -20,11 +20,7 @@ namespace {
 class Fields : public GameTest {
  protected:
   Fields() {
-    start();
-    giveHero();
-    refreshstatus(game);
-    game.screen<frmStatus>().show();
-    activate(game.screen<frmTown>());
+    activate(heroInTown());
     QTest::mouseClick(game.screen<frmTown>().CmdLeave, Qt::LeftButton);
   }
   frmMain& map() { return game.screen<frmMain>(); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/catalog.h"
+#include "testing/ScriptedRandom.h"
 #include "world/map.h"
 #include "world/steps.h"
 

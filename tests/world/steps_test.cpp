@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/catalog.h"
+#include "testing/ScriptedRandom.h"
 #include "world/map.h"
 
 namespace ef {

@@ -1,5 +1,5 @@
 #pragma once
-// Questions that several screens ask in the same words.
+// The game menu's questions, asked in the same words wherever the menu stands.
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ui/ScriptedDialogs.h"
+#include "testing/ScriptedDialogs.h"
 
 namespace ef {
 

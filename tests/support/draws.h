@@ -1,7 +1,8 @@
 #pragma once
 // Scripted draws that make the dice show what a test wants.
 
-#include "core/random.h"
+#include "core/gamestate.h"
+#include "testing/samplehero.h"
 
 namespace ef::test {
 
@@ -15,11 +16,7 @@ inline float face(int shown, int sides, int first = 1) {
 // against a hero of 20 hit points, attack 6, defense 5.
 inline GameState fighting() {
   GameState s;
-  s.maxhp = s.hp = 20;
-  s.maxep = s.ep = 10;
-  s.attack = 6;
-  s.defense = 5;
-  s.nextlevel = 100;
+  samplehero(s);
   s.monstermaxhp = s.monsterhp = 10;
   s.monsterattack = 4;
   s.monsterdefense = 3;

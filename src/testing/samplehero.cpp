@@ -1,0 +1,14 @@
+#include "testing/samplehero.h"
+
+namespace ef::test {
+
+void samplehero(GameState& s) {
+  s.heroname = "Brom";
+  s.maxhp = s.hp = 20;
+  s.maxep = s.ep = 10;
+  s.attack = 6;
+  s.defense = 5;
+  s.nextlevel = 100;
+}
+
+}  // namespace ef::test

@@ -1,0 +1,11 @@
+// The rules' tests, with an overflowing event list failing the test.
+
+#include <gtest/gtest.h>
+
+#include "support/overflow.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  ef::test::failonoverflow();
+  return RUN_ALL_TESTS();
+}
