@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "character/frmStatus.h"
 #include "core/Game.h"
 #include "core/catalog.h"
-#include "core/frmStatus.h"
 #include "ui/ScriptedDialogs.h"
 #include "world/frmMain.h"
 #include "world/steps.h"

@@ -4,10 +4,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "character/frmStatus.h"
 #include "core/Game.h"
-#include "core/frmStatus.h"
 #include "town/frmTown.h"
 #include "town/shopscreen.h"
+#include "ui/Window.h"
 
 namespace ef {
 
@@ -87,9 +88,11 @@ void frmGuild::showguild() {
     r.plus->setEnabled(offer[static_cast<std::size_t>(i)]);
     r.show->setText(QString::number(skilllevel(game.state, static_cast<GuildSkill>(i))));
   }
-  show();
-  raise();
-  activateWindow();
+  bringforward(*this);
+}
+
+void frmGuild::showskillpoints(const std::string& points) {
+  LblSkillPoints->setText(QString::fromStdString(points));
 }
 
 void frmGuild::buy(GuildSkill skill) {

@@ -3,9 +3,9 @@
 #include <QTest>
 
 #include "character/frmInventory.h"
+#include "character/frmStatus.h"
 #include "combat/FrmUse.h"
 #include "combat/draws.h"
-#include "core/frmStatus.h"
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
 #include "support/GameFixture.h"
@@ -27,7 +27,7 @@ class BattleScreen : public GameTest {
     start();
     giveHero();
     refreshstatus(game);
-    s.location = "fields";
+    s.location = Location::Fields;
     game.screen<frmMain>().show();
   }
   // A Spider on the fields, then set to a Rat's numbers for the test.
@@ -72,7 +72,7 @@ TEST_F(BattleScreen, StartbattleShowsTheMonsterInPlaceOfTheMap) {
 
   // In the mines the Snake shows its own picture.
   b.hide();
-  s.location = "caves";
+  s.location = Location::Caves;
   s.cavelevel = 2;
   rng.script({0.9f, 0.0f, 0.0f, 0.0f});
   startbattle(game);
@@ -185,7 +185,7 @@ TEST_F(BattleScreen, KillingTheDragonWinsTheGame) {
   }
   auto& story = game.screen<frmStory>();
   EXPECT_TRUE(story.isVisible());
-  EXPECT_EQ(story.currentstory, 1);
+  EXPECT_EQ(story.currentstory, Story::Victory);
   EXPECT_EQ(story.currentframe, 0);
   EXPECT_EQ(game.existing<frmDeath>(), nullptr);
   QTest::mouseClick(story.Exitstory, Qt::LeftButton);

@@ -18,7 +18,7 @@
 
 #include "character/frmCreation.h"
 #include "character/frmInventory.h"
-#include "core/frmStatus.h"
+#include "character/frmStatus.h"
 #include "save/savefile.h"
 #include "story/frmDeath.h"
 #include "support/GameFixture.h"
@@ -97,9 +97,9 @@ class LoadFrom : public SavedGames, public ::testing::WithParamInterface<From> {
 
 TEST_P(LoadFrom, EndsInTheTownWithThePanelAndNothingElse) {
   const auto open = arrive(GetParam());
-  const std::string location = s.location;
+  const Location location = s.location;
   s.cavelevel = 3;
-  s.difficulty = 1;
+  s.difficulty = Difficulty::Easy;
   dialogs.answerFile(fixture("hero.efs"));
   open();
 
@@ -109,7 +109,7 @@ TEST_P(LoadFrom, EndsInTheTownWithThePanelAndNothingElse) {
   EXPECT_EQ(QString::fromStdString(s.heroname), kHeroName);
   EXPECT_EQ(s.cavelevel, 0);
   EXPECT_EQ(s.location, location);  // until the hero leaves the town
-  EXPECT_EQ(s.difficulty, 1);
+  EXPECT_EQ(s.difficulty, Difficulty::Easy);
 
   EXPECT_TRUE(game.screen<frmTown>().isVisible());
   auto& panel = game.screen<frmStatus>();

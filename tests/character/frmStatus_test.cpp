@@ -1,4 +1,4 @@
-#include "core/frmStatus.h"
+#include "character/frmStatus.h"
 
 #include <QTest>
 
@@ -80,7 +80,7 @@ TEST_F(StatusPanel, DeathHandsOverToTheDeathScreen) {
   EXPECT_EQ(death->windowTitle(), "AHH......");
   EXPECT_EQ(death->Label1->text(), "You Have Died!");
   EXPECT_FALSE(death->Picture1->isHidden());
-  EXPECT_EQ(s.location, "frmDeath");
+  EXPECT_EQ(s.location, Location::Death);
   EXPECT_EQ(s.healprice, 7);
   // The backpack closes with the panel, so nothing in it can raise the dead.
   EXPECT_FALSE(game.screen<frmInventory>().isVisible());
