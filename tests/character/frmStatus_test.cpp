@@ -3,9 +3,15 @@
 #include <QTest>
 
 #include "character/frmInventory.h"
+#include "combat/FrmBattle.h"
 #include "story/frmDeath.h"
 #include "support/GameFixture.h"
+#include "town/frmBlacksmith.h"
+#include "town/frmGuild.h"
+#include "town/frmTown.h"
+#include "town/frmhealer.h"
 #include "ui/Window.h"
+#include "world/frmMain.h"
 
 namespace ef::test {
 namespace {
@@ -90,6 +96,22 @@ TEST_F(StatusPanel, DeathHandsOverToTheDeathScreen) {
   dialogs.answer(Answer::Yes);
   death->mnuNew->trigger();
   EXPECT_FALSE(game.screen<frmInventory>().isVisible());
+}
+
+TEST_F(StatusPanel, TheDeathScreenStandsAlone) {
+  refreshstatus(game);
+  for (QWidget* w : std::initializer_list<QWidget*>{&panel(), &game.screen<frmInventory>(),
+                                                    &game.screen<frmTown>(), &game.screen<frmBlacksmith>(),
+                                                    &game.screen<frmhealer>(), &game.screen<frmGuild>(),
+                                                    &game.screen<frmMain>(), &game.screen<FrmBattle>()})
+    w->show();
+  s.hp = -1;
+  refreshstatus(game);
+  QStringList shown;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible()) shown << w->objectName();
+  }
+  EXPECT_EQ(shown, QStringList{"frmDeath"});
 }
 
 TEST_F(StatusPanel, TheBackpackOpensByMouseKeyboardAndShortcut) {

@@ -95,6 +95,18 @@ TEST_F(BattleScreen, AttackAddsTheExchangeAndRefreshesTheStatus) {
   EXPECT_TRUE(rng.next.empty());
 }
 
+TEST_F(BattleScreen, ANewFightKeepsNoLineOfTheLast) {
+  auto& b = fight();
+  strikes(3, 3, 1, 1);
+  answers(4, 3, 1, 2);
+  QTest::mouseClick(b.CmdAttack, Qt::LeftButton);
+  ASSERT_EQ(b.lmovelist->accessibleDescription(), "Spider hits you for 4");
+  b.hide();
+  fight();
+  EXPECT_EQ(movelist(b), QStringList{QString()});
+  EXPECT_EQ(b.lmovelist->accessibleDescription(), "");
+}
+
 TEST_F(BattleScreen, AKillTurnsRunIntoLeaveWhichAlwaysLeaves) {
   auto& b = fight(1);
   s.berserkbonus = 3;

@@ -125,6 +125,27 @@ TEST_P(LoadFrom, EndsInTheTownWithThePanelAndNothingElse) {
 INSTANTIATE_TEST_SUITE_P(Screens, LoadFrom,
                          ::testing::Values(From::Entrance, From::Town, From::Fields, From::DeathScreen));
 
+class LoadDeadFrom : public LoadFrom {};
+
+TEST_P(LoadDeadFrom, ShowsTheDeathScreenAlone) {
+  const auto open = arrive(GetParam());
+  QList<QByteArray> lines = contents(fixture("hero.efs")).split('\n');
+  lines[3] = lines[3].endsWith('\r') ? "0\r" : "0";  // hp
+  const QString dead = at(QStringLiteral("dead.efs"));
+  write(dead, lines.join('\n'));
+  dialogs.answerFile(dead);
+  open();
+  QStringList shown;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible()) shown << w->objectName();
+  }
+  EXPECT_EQ(shown, QStringList{"frmDeath"});
+  EXPECT_EQ(game.screen<frmDeath>().windowTitle(), "AHH......");
+  EXPECT_EQ(s.location, Location::Death);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LoadDeadFrom, ::testing::Values(From::Entrance, From::Town));
+
 TEST_F(SavedGames, LoadPutsTheFieldWindowBackToTheFields) {
   auto& town = intown();
   auto& fields = game.screen<frmMain>();

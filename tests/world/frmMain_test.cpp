@@ -298,6 +298,7 @@ TEST_F(Fields, FromTheTownToTheDragon) {
   ASSERT_TRUE(battle.isVisible());
   EXPECT_EQ(battle.LblMonsterName->text(), "Dragon");
   EXPECT_EQ(battle.PicMonster->picture(), Picture::BattleDragon);
+  EXPECT_EQ(battle.PicMonster->accessibleName(), "Dragon");
   EXPECT_EQ(battle.HealthBarG->widthTwips(), 2000);
   EXPECT_EQ(shown(battle.CmdRun->text()), "Run!");
   EXPECT_TRUE(battle.CmdAttack->isEnabled());

@@ -102,6 +102,16 @@ TEST(Placehero, FirstMarkerInReadingOrderOrNowhere) {
   EXPECT_EQ(s.heropos, (std::array<int16, 2>{1, 1}));
 }
 
+TEST(Location, EveryPlaceGoesByTheGamesOwnWord) {
+  const std::pair<Location, std::string_view> cases[] = {{Location::None, ""},
+                                                         {Location::Entrance, "Entrance"},
+                                                         {Location::Fields, "fields"},
+                                                         {Location::Caves, "caves"},
+                                                         {Location::Death, "frmDeath"}};
+  for (const auto& [place, word] : cases) EXPECT_EQ(locationname(place), word);
+  EXPECT_STREQ(BadLocation(Location::Death).what(), "Bad location of frmDeath found.");
+}
+
 TEST(Placehero, BadLocationIsRefusedAfterTheNegativeTest) {
   GameState s = world(Location::Entrance);
   s.heropos = {5, 5};
