@@ -8,9 +8,10 @@
 #include <cstdlib>
 #include <new>
 
+#include "character/frmStatus.h"
 #include "core/Game.h"
 #include "core/catalog.h"
-#include "core/frmStatus.h"
+#include "character/frmStatus.h"
 #include "testing/ScriptedDialogs.h"
 #include "testing/samplehero.h"
 #include "world/frmMain.h"

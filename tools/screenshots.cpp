@@ -14,11 +14,11 @@
 
 #include "character/frmCreation.h"
 #include "character/frmInventory.h"
+#include "character/frmStatus.h"
 #include "character/newhero.h"
 #include "combat/FrmBattle.h"
 #include "combat/FrmUse.h"
 #include "core/Game.h"
-#include "core/frmStatus.h"
 #include "story/frmAbout.h"
 #include "story/frmDeath.h"
 #include "story/frmEntrance.h"
@@ -107,7 +107,7 @@ int main(int argc, char* argv[]) {
   ok &= save(game.screen<ef::frmStatus>(), dir);
   ok &= save(game.screen<ef::frmInventory>(), dir);
   ok &= save(game.screen<ef::frmTown>(), dir);
-  s.location = "fields";
+  s.location = ef::Location::Fields;
   s.poundlevel = s.stunlevel = s.berserklevel = 1;
   s.backpack[4] = "Poison bomb";
   ef::startbattle(game);
@@ -143,7 +143,7 @@ int main(int argc, char* argv[]) {
   ef::refreshstatus(game);
   game.screen<ef::frmGuild>().showguild();
   ok &= save(game.screen<ef::frmGuild>(), dir);
-  game.screen<ef::frmStory>().startstory(0);
+  game.screen<ef::frmStory>().startstory(ef::Story::Opening);
   ok &= save(game.screen<ef::frmStory>(), dir);
   game.screen<ef::frmDeath>().showdeath();
   ok &= save(game.screen<ef::frmDeath>(), dir);

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
-    <name>ef::frmDeath</name>
+    <name>ef::FileMenu</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
@@ -16,9 +16,16 @@
         <translation>Öffnen</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+</context>
+<context>
+    <name>ef::frmDeath</name>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
-    <name>ef::frmDeath</name>
+    <name>ef::FileMenu</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
@@ -16,9 +16,16 @@
         <translation>Ouvrir</translation>
     </message>
     <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
+</context>
+<context>
+    <name>ef::frmDeath</name>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>

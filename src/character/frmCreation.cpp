@@ -3,9 +3,10 @@
 #include <QGridLayout>
 
 #include "character/frmInventory.h"
+#include "character/frmStatus.h"
 #include "character/newhero.h"
 #include "core/Game.h"
-#include "core/frmStatus.h"
+#include "story/frmDeath.h"
 #include "story/frmStory.h"
 #include "town/frmTown.h"
 #include "town/texts.h"
@@ -85,8 +86,7 @@ frmCreation::frmCreation(Game& g)
 void asknewgame(Game& game, QWidget& leaving) {
   if (!game.dialogs.askYesNo(texts::kNewGameQuestion, texts::kAreYouSure)) return;
   leaving.hide();
-  game.hide<frmStatus>();
-  game.hide<frmInventory>();  // the last hero's backpack is not the new one's
+  hideplayscreens(game);  // the last hero's backpack is not the new one's
   game.screen<frmCreation>().form_load();
 }
 
@@ -94,9 +94,7 @@ void frmCreation::load() { form_load(); }
 
 void frmCreation::form_load() {
   for (QLineEdit* box : {hptxt, eptxt, attacktxt, defensetxt, goldtxt}) box->clear();
-  show();
-  raise();
-  activateWindow();
+  bringforward(*this);
 }
 
 void frmCreation::roll() {
@@ -124,7 +122,7 @@ void frmCreation::keep() {
   hide();
   game.screen<frmStatus>().show();
   game.screen<frmTown>().show();
-  game.screen<frmStory>().startstory(0);
+  game.screen<frmStory>().startstory(Story::Opening);
 }
 
 }  // namespace ef

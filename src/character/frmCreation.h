@@ -9,7 +9,7 @@
 
 namespace ef {
 
-// New Game from a menu: asks first; on Yes hides `leaving` and the status panel and
+// New Game from a menu: asks first; on Yes hides `leaving` and every play screen and
 // opens character creation.
 void asknewgame(Game& game, QWidget& leaving);
 

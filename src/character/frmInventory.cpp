@@ -5,9 +5,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "character/frmStatus.h"
 #include "core/Game.h"
 #include "core/catalog.h"
-#include "core/frmStatus.h"
 #include "town/frmBlacksmith.h"
 #include "ui/Controls.h"
 
@@ -91,8 +91,7 @@ void frmInventory::listrefresh() {
     bodypart[static_cast<std::size_t>(i)]->setText(QString::fromStdString(*ef::bodypart(s, i)));
   }
   CmdWW->setVisible(!selectedtext().isEmpty());
-  if (auto* smith = game.existing<frmBlacksmith>(); smith && smith->OptSell->isChecked())
-    smith->entersellmode();
+  if (auto* smith = game.existing<frmBlacksmith>(); smith && smith->selling()) smith->entersellmode();
 }
 
 QString frmInventory::selectedtext() const {

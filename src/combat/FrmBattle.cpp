@@ -8,13 +8,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "character/frmInventory.h"
+#include "character/frmStatus.h"
 #include "combat/FrmUse.h"
 #include "combat/encounter.h"
 #include "core/Game.h"
-#include "core/frmStatus.h"
+#include "story/frmDeath.h"
 #include "story/frmStory.h"
-#include "town/frmTown.h"
 #include "ui/Controls.h"
 #include "ui/Window.h"
 #include "world/frmMain.h"
@@ -111,6 +110,18 @@ void FrmBattle::resetfight() {
   CmdRun->setText(kRun);
   lmovelist->clear();
   lmovelist->addItem(QString());
+  lmovelist->setAccessibleDescription(QString());  // no line of the last fight
+}
+
+void FrmBattle::beginfight(std::string_view name, std::optional<int16> picture) {
+  resetfight();
+  LblMonsterName->setText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  if (picture) {
+    if (const auto shown = battlePicture(*picture)) PicMonster->setPicture(*shown);
+  }
+  PicMonster->setAccessibleName(LblMonsterName->text());
+  game.hide<frmMain>();
+  bringforward(*this);
 }
 
 std::string FrmBattle::monstername() const { return LblMonsterName->text().toStdString(); }
@@ -177,15 +188,7 @@ void FrmBattle::leave() {
 void FrmBattle::use() {
   auto& screen = game.screen<FrmUse>();
   screen.form_load();
-  screen.show();
-  screen.raise();
-  screen.activateWindow();
-}
-
-void FrmBattle::showEvent(QShowEvent* event) {
-  // The picture's name is the monster's, whoever set up the fight.
-  PicMonster->setAccessibleName(LblMonsterName->text());
-  Screen::showEvent(event);
+  bringforward(screen);
 }
 
 void FrmBattle::hideEvent(QHideEvent* event) {
@@ -195,30 +198,17 @@ void FrmBattle::hideEvent(QHideEvent* event) {
 }
 
 void startbattle(Game& game) {
-  GameState& s = game.state;
   auto& battle = game.screen<FrmBattle>();
-  const Encounter met = newencounter(s, game.rng);
-  battle.resetfight();
-  battle.LblMonsterName->setText(QString::fromStdString(met.monster->name));
+  const Encounter met = newencounter(game.state, game.rng);
+  battle.beginfight(met.monster->name, met.picture);
+  // The Use screen is made ready for this monster, though it stays hidden.
   game.screen<FrmUse>().form_load();
-  game.hide<frmMain>();
-  battle.show();
-  if (met.picture) {
-    if (const auto picture = battlePicture(*met.picture)) battle.PicMonster->setPicture(*picture);
-  }
-  battle.PicMonster->setAccessibleName(battle.LblMonsterName->text());
-  battle.raise();
-  battle.activateWindow();
   battle.CmdAttack->setFocus();
 }
 
 void wingame(Game& game) {
-  game.hide<frmInventory>();  // the game is over: nothing is left to wear or drink
-  game.hide<FrmBattle>();
-  game.hide<frmMain>();
-  game.hide<frmStatus>();
-  game.hide<frmTown>();
-  game.screen<frmStory>().startstory(1);
+  hideplayscreens(game);  // the game is over: nothing is left to wear or drink
+  game.screen<frmStory>().startstory(Story::Victory);
 }
 
 }  // namespace ef

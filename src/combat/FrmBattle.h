@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,9 +19,11 @@ class FrmBattle : public Screen {
  public:
   explicit FrmBattle(Game& game);
 
-  // Ready for a new fight, random or the dragon's: Attack and Use enabled, the
-  // monster's bar full, Run reading "Run!", the move list one empty line.
-  void resetfight();
+  // A new fight, random or the dragon's, in place of the map window: Attack and Use
+  // enabled, the monster's bar full, Run reading "Run!", the move list one empty
+  // line, the monster's name, and its battle picture (without one the last stays),
+  // which a screen reader reads as the monster's name.
+  void beginfight(std::string_view name, std::optional<int16> picture);
 
   // Shows what a battle rule did: its lines in the move list, its message boxes, the
   // bar, and the end of the fight when the monster died (the dragon's death wins the
@@ -42,10 +45,10 @@ class FrmBattle : public Screen {
   QPushButton* CmdUse;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
+  void resetfight();
   void attack();
   void run();
   void use();

@@ -7,10 +7,10 @@
 #include <array>
 
 #include "character/frmInventory.h"
+#include "character/frmStatus.h"
 #include "combat/FrmBattle.h"
 #include "core/Game.h"
 #include "core/catalog.h"
-#include "core/frmStatus.h"
 #include "ui/Controls.h"
 
 namespace ef {

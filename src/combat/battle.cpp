@@ -1,6 +1,7 @@
 #include "combat/battle.h"
 
 #include "character/backpack.h"
+#include "combat/encounter.h"
 #include "core/dice.h"
 
 namespace ef {
@@ -103,8 +104,8 @@ void monsterstrike(GameState& s, RandomSource& rng, BattleEvents& events) {
     return;
   }
   double roll = rolldice(rng, s.monsterattack, 2, 1);
-  if (s.difficulty == 1) roll = Int(roll * 0.8);
-  if (s.difficulty == 3) roll = Int(roll * 1.2);
+  if (s.difficulty == Difficulty::Easy) roll = Int(roll * 0.8);
+  if (s.difficulty == Difficulty::Hard) roll = Int(roll * 1.2);
   const int16 damage = sub16(static_cast<long long>(roll), rolldice(rng, s.defense, 2, 1));
   if (damage < 1) {
     events.add(K::MonsterMissed);
@@ -135,7 +136,7 @@ void monsterdead(GameState& s, std::string_view monster, BattleOutcome& out) {
   out.events.add(K::Gold, gain);
   out.scroll = true;
   out.monsterdied = true;
-  out.dragondied = monster == "Dragon";
+  out.dragondied = monster == kDragon;
 }
 
 namespace {

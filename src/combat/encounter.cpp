@@ -68,9 +68,9 @@ Encounter newencounter(GameState& s, RandomSource& rng) {
   scalemonster(s, rng);
   const MonsterRecord& m = chosen(s);
   Encounter e{&m, std::nullopt};
-  if (s.location == "caves") {
+  if (s.location == Location::Caves) {
     e.picture = m.cavepic;
-  } else if (s.location == "fields") {
+  } else if (s.location == Location::Fields) {
     e.picture = m.fieldpic;
   }
   return e;

@@ -2,11 +2,17 @@
 // Meeting a monster: which one suits the mines level, and how strong it is there.
 
 #include <optional>
+#include <string_view>
 
 #include "core/gamestate.h"
 #include "core/random.h"
 
 namespace ef {
+
+// The dragon is no monster of the catalogue: it is fought under this name, which
+// the battle rounds know it by, and shown with the battle picture kept for it.
+inline constexpr std::string_view kDragon = "Dragon";
+inline constexpr int16 kDragonPicture = 3;
 
 // The highest danger rating a monster may have to be met on this mines level (0 is
 // the fields).

@@ -1,6 +1,7 @@
 // The game's content: the five maps, the monsters and the items, in catalogue order.
 
 #include "core/catalog.h"
+#include "core/itemnames.h"
 
 namespace ef {
 
@@ -108,7 +109,7 @@ void additems(GameState& s) {
   additem(s, "Large Shield", "shield", 4, 45, "It leaves your legs exposed, but is great otherwise.", kFalse);
   additem(s, "Tower Shield", "shield", 6, 80, "A huge shield, large enough to completely hide behind",
           kFalse);
-  additem(s, "Key", "object", 0, 0, "A small, rusty key that was lying in a field", kTrue);
+  additem(s, kKey, "object", 0, 0, "A small, rusty key that was lying in a field", kTrue);
   additem(s, "Light healing potion", "heal", 10, 12, "The healing liquid sloshes around in the container",
           kFalse);
   additem(s, "Healing potion", "heal", 25, 20, "Healing radiates out from the container", kFalse);

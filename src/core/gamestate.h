@@ -5,10 +5,40 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/int16.h"
 
 namespace ef {
+
+// Where the hero is. The game knows each place by a word of its own ("fields",
+// "frmDeath"), which locationname gives back; nothing else names a place.
+enum class Location : std::uint8_t {
+  None,      // "": the program has only just started
+  Entrance,  // "Entrance": the entrance screen has loaded
+  Fields,    // "fields"
+  Caves,     // "caves": the mines, on level cavelevel
+  Death,     // "frmDeath": the hero has died
+};
+constexpr std::string_view locationname(Location place) {
+  switch (place) {
+    case Location::Entrance:
+      return "Entrance";
+    case Location::Fields:
+      return "fields";
+    case Location::Caves:
+      return "caves";
+    case Location::Death:
+      return "frmDeath";
+    case Location::None:
+      break;
+  }
+  return "";
+}
+
+// The Difficulty menu's three levels; Unset, before the menu is first used, plays
+// as Normal.
+enum class Difficulty : std::uint8_t { Unset = 0, Easy = 1, Normal = 2, Hard = 3 };
 
 struct ItemRecord {
   std::string name;  // the key; empty = free entry
@@ -78,8 +108,8 @@ struct GameState {
   int16 stunned = kFalse;
   int16 doublehit = kFalse;
   int16 skipattack = kFalse;
-  std::string location;
-  std::uint8_t difficulty = 0;  // 1 Easy, 2 Normal, 3 Hard; 0 plays as Normal
+  Location location = Location::None;
+  Difficulty difficulty = Difficulty::Unset;
   int16 treasuretaken = kFalse;
   std::string fieldmap;
   std::array<std::string, kCaveMapSlots> cavemaps;

@@ -9,6 +9,9 @@
 
 namespace ef {
 
+// The quest object found in the fields; it opens the mines.
+inline constexpr std::string_view kKey = "Key";
+
 // Lowercase of an item name (ASCII letters only; other bytes stay as they are).
 std::string lowercase(std::string_view text);
 

@@ -67,4 +67,20 @@ int16 healprice(int16 maxhp, int16 hp) {
 
 std::string healcaption(int16 price) { return "Heal($" + number(price) + ")"; }
 
+StatusRefresh statusrefresh(GameState& s, RandomSource& rng) {
+  StatusRefresh r;
+  computebonuses(s);
+  if (s.hp >= 1) {
+    // The panel shows a level gained at once; the new nextlevel is positive, so a
+    // refresh gains one level at most. The bonuses do not depend on the level.
+    r.levelled = levelup(s, rng);
+  } else {
+    r.died = true;
+    s.location = Location::Death;
+  }
+  s.healprice = healprice(s.maxhp, s.hp);
+  r.healprice = s.healprice;
+  return r;
+}
+
 }  // namespace ef

@@ -45,4 +45,17 @@ bool levelup(GameState& s, RandomSource& rng);
 int16 healprice(int16 maxhp, int16 hp);
 std::string healcaption(int16 price);  // "Heal($4)"
 
+// What one status refresh did. The words the screens show for it come from the
+// state it leaves: statuspaneltext for a living hero's panel and the guild's
+// points, healcaption for the healer (the simulator needs none of them).
+struct StatusRefresh {
+  bool levelled = false;  // one level gained
+  bool died = false;      // the hero is dead: location is now Location::Death
+  int16 healprice = 0;
+};
+
+// The status refresh, run by every handler once its changes are made: the
+// equipment bonuses, at most one level gained, the death check and the heal price.
+StatusRefresh statusrefresh(GameState& s, RandomSource& rng);
+
 }  // namespace ef

@@ -1,9 +1,13 @@
 #include "save/loadsave.h"
 
+#include <QAction>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSaveFile>
 #include <algorithm>
 #include <csignal>
@@ -11,9 +15,10 @@
 #include <string>
 #include <string_view>
 
+#include "character/frmCreation.h"
 #include "character/frmInventory.h"
+#include "character/frmStatus.h"
 #include "core/Game.h"
-#include "core/frmStatus.h"
 #include "save/savefile.h"
 #include "story/frmDeath.h"
 #include "story/frmEntrance.h"
@@ -119,6 +124,27 @@ void savegame(Game& game) {
     return;
   }
   refreshstatus(game);
+}
+
+FileMenu addfilemenu(Game& game, QWidget& screen, QMenuBar* bar, const FileMenuNames& names,
+                     std::function<void()> exit) {
+  FileMenu m;
+  m.menu = bar->addMenu(QCoreApplication::translate("ef::FileMenu", "&File"));
+  m.menu->setObjectName(QString::fromLatin1(names.menu));
+  const auto add = [&](const char* text, const char* name, auto&& handler) {
+    QAction* a =
+        m.menu->addAction(QCoreApplication::translate("ef::FileMenu", text), &screen, std::forward<decltype(handler)>(handler));
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+  };
+  m.newgame = add(QT_TRANSLATE_NOOP("ef::FileMenu", "New Game"), names.newgame, [&game, &screen] { asknewgame(game, screen); });
+  m.newgame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  m.open = add(QT_TRANSLATE_NOOP("ef::FileMenu", "Open"), names.open, [&game] { loadgame(game); });
+  if (names.save) m.save = add(QT_TRANSLATE_NOOP("ef::FileMenu", "Save"), names.save, [&game] { savegame(game); });
+  if (!exit) exit = [&game] { game.dialogs.quit(0); };
+  m.exit = add(QT_TRANSLATE_NOOP("ef::FileMenu", "Exit"), names.exit, std::move(exit));
+  m.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  return m;
 }
 
 }  // namespace ef

@@ -1,12 +1,41 @@
 #pragma once
-// Saving and loading a game from the menus: the file dialogs, the file on disk, and
-// the town the player lands in after a load.
+// Saving and loading a game from the menus: the File menu itself, the file dialogs,
+// the file on disk, and the town the player lands in after a load.
 
 #include <QString>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
 
 namespace ef {
 
 class Game;
+
+// What the parts of a File menu are named on their screen; a menu without a save
+// name has no Save.
+struct FileMenuNames {
+  const char* menu;
+  const char* newgame;
+  const char* open;
+  const char* save;
+  const char* exit;
+};
+struct FileMenu {
+  QMenu* menu = nullptr;
+  QAction* newgame = nullptr;
+  QAction* open = nullptr;
+  QAction* save = nullptr;
+  QAction* exit = nullptr;
+};
+
+// The File menu of the town, the map window and the death screen: New Game
+// (Ctrl+N) asks and leaves `screen` for the creation of a hero, Open loads a game,
+// Save saves it, and Exit (Ctrl+X) runs `exit`, or without one ends the program.
+FileMenu addfilemenu(Game& game, QWidget& screen, QMenuBar* bar, const FileMenuNames& names,
+                     std::function<void()> exit = {});
 
 inline const QString kSaveFilter = QStringLiteral("Emberfall Files (*.efs)|*.efs|All Files (*.*)|*.*");
 inline const QString kUnreadableSave =

@@ -79,8 +79,8 @@ const char* kindname(Action::Kind k) {
 const char* const kDirections[] = {"north", "east", "south", "west"};
 
 std::string where(const GameState& s) {
-  if (s.location == "caves") return "mines " + std::to_string(s.cavelevel);
-  return s.location;
+  if (s.location == Location::Caves) return "mines " + std::to_string(s.cavelevel);
+  return std::string(locationname(s.location));
 }
 
 }  // namespace
@@ -98,33 +98,27 @@ std::string describe(const Action& a) {
   return text;
 }
 
-void refreshrules(GameState& s, RandomSource& rng) {
-  computebonuses(s);
-  // A level gained redraws the panel from the start, which cannot gain another.
-  if (s.hp >= 1 && levelup(s, rng)) computebonuses(s);
-  if (s.hp < 1) s.location = "frmDeath";
-  s.healprice = healprice(s.maxhp, s.hp);
+HeadlessGame::HeadlessGame(RandomSource& rng, int difficulty, const std::string& name) : rng_(rng) {
+  state.location = Location::Entrance;
+  initgame(state);
+  state.difficulty = static_cast<Difficulty>(difficulty);
+  startnewhero(state, name, rollhero(rng_));
+  refresh();
 }
 
-HeadlessGame::HeadlessGame(RandomSource& rng, int difficulty, const std::string& name) : rng_(rng) {
-  state.location = "Entrance";
-  initgame(state);
-  state.difficulty = static_cast<std::uint8_t>(difficulty);
-  startnewhero(state, name, rollhero(rng_));
-  refreshrules(state, rng_);
-}
+// The status refresh, as every handler of the windows ends.
+void HeadlessGame::refresh() { died_ = statusrefresh(state, rng_).died; }
 
 void HeadlessGame::checkdeath(const std::string& cause) {
-  if (state.hp > 0) return;
+  if (!died_) return;
   place = Place::Died;
   result.ending = Ending::Died;
   result.deathplace = lastplace_;
   result.deathmonster = cause;
 }
 
-void HeadlessGame::startfight() {
-  const Encounter met = newencounter(state, rng_);
-  monster = met.monster->name;
+void HeadlessGame::beginfight(std::string_view name) {
+  monster = name;
   fightwon = false;
   place = Place::Battle;
   ++result.battles;
@@ -134,16 +128,13 @@ void HeadlessGame::applysteps(const Steps& steps) {
   for (const Event& e : steps) {
     switch (e.kind) {
       case Event::Kind::Battle:
-        startfight();
+        beginfight(newencounter(state, rng_).monster->name);
         break;
       case Event::Kind::DragonBattle:
-        monster = "Dragon";
-        fightwon = false;
-        place = Place::Battle;
-        ++result.battles;
+        beginfight(kDragon);
         break;
       case Event::Kind::Refresh:
-        refreshrules(state, rng_);
+        refresh();
         break;
       case Event::Kind::Ask:
         place = Place::Lair;
@@ -152,15 +143,11 @@ void HeadlessGame::applysteps(const Steps& steps) {
         break;
     }
   }
-  result.deepest = std::max<int>(result.deepest, state.location == "caves" ? state.cavelevel : 0);
+  result.deepest = std::max<int>(result.deepest, state.location == Location::Caves ? state.cavelevel : 0);
   checkdeath("(barbed wire)");
 }
 
-void HeadlessGame::afterfight() {
-  if (state.hp <= 0) {
-    checkdeath(monster);
-  }
-}
+void HeadlessGame::afterfight() { checkdeath(monster); }
 
 void HeadlessGame::apply(const Action& a) {
   GameState& s = state;
@@ -172,7 +159,7 @@ void HeadlessGame::apply(const Action& a) {
     case Action::Kind::Buy:
     case Action::Kind::Sell: {
       const ef::Outcome o = a.kind == Action::Kind::Buy ? buyitem(s, a.item) : sellitem(s, a.item);
-      if (o.refresh) refreshrules(s, rng_);
+      if (o.refresh) refresh();
       const bool healer = healertype(itemtype(s, itemindex(s, a.item)));
       if (s.gold < goldbefore) {
         result.goldspent[static_cast<std::size_t>(healer ? Shop::Healer : Shop::Blacksmith)] +=
@@ -185,20 +172,20 @@ void HeadlessGame::apply(const Action& a) {
       // on a piece by its name alone).
       if (std::find(s.backpack.begin(), s.backpack.end(), a.item) == s.backpack.end()) break;
       useitem(s, a.item);
-      refreshrules(s, rng_);
+      refresh();
       break;
     case Action::Kind::Heal:
-      if (heal(s).refresh) refreshrules(s, rng_);
+      if (heal(s).refresh) refresh();
       result.goldspent[static_cast<std::size_t>(Shop::Healer)] += goldbefore - s.gold;
       break;
     case Action::Kind::Donate:
       donate(s, rng_);
-      refreshrules(s, rng_);
+      refresh();
       result.goldspent[static_cast<std::size_t>(Shop::Healer)] += std::max(0, goldbefore - s.gold);
       break;
     case Action::Kind::Train:
       buyskill(s, a.skill);
-      refreshrules(s, rng_);
+      refresh();
       break;
     case Action::Kind::LeaveTown:
       leavetown(s);
@@ -229,7 +216,7 @@ void HeadlessGame::apply(const Action& a) {
       break;
     case Action::Kind::Attack: {
       const BattleOutcome o = exchange(s, rng_, monster);
-      refreshrules(s, rng_);
+      refresh();
       if (o.monsterdied) fightwon = true;
       if (o.dragondied) {
         place = Place::Won;
@@ -244,7 +231,7 @@ void HeadlessGame::apply(const Action& a) {
         ++result.flights;
         if (!o.fled) ++result.failedflights;
       }
-      refreshrules(s, rng_);
+      refresh();
       if (o.fled) {
         place = Place::Map;
       } else {
@@ -257,7 +244,7 @@ void HeadlessGame::apply(const Action& a) {
       const UseOutcome o =
           a.kind == Action::Kind::Skill ? useskill(s, rng_, a.skill) : usebattleitem(s, a.item, monster);
       // The Use screen refreshes after every skill, but after an item only when it acted.
-      if (a.kind == Action::Kind::Skill || o.acted) refreshrules(s, rng_);
+      if (a.kind == Action::Kind::Skill || o.acted) refresh();
       if (o.battle.monsterdied) fightwon = true;
       if (o.battle.dragondied) {
         place = Place::Won;

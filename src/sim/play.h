@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "combat/warriorskills.h"
 #include "core/gamestate.h"
@@ -48,10 +49,6 @@ struct Action {
 
 std::string describe(const Action& a);
 
-// The status refresh without the panel: bonuses, level-ups with their draws, the
-// heal price. The windows' refresh does the same to the state.
-void refreshrules(GameState& s, RandomSource& rng);
-
 class HeadlessGame {
  public:
   // A new game as the entrance and the creation screen start it: the content built,
@@ -68,11 +65,13 @@ class HeadlessGame {
 
  private:
   void applysteps(const Steps& steps);
-  void startfight();
+  void refresh();
+  void beginfight(std::string_view name);
   void afterfight();
   void checkdeath(const std::string& cause);
   RandomSource& rng_;
   std::string lastplace_;
+  bool died_ = false;  // the last status refresh found the hero dead
 };
 
 // The seed of game `index` of one difficulty and strategy in a run.

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "character/backpack.h"
+#include "combat/encounter.h"
 #include "core/catalog.h"
 #include "core/itemnames.h"
 #include "town/guild.h"
@@ -30,7 +31,7 @@ struct Grid {
   }
 };
 
-Grid readgrid(const std::string& location, int16 level) {
+Grid readgrid(Location location, int16 level) {
   GameState s;
   initgame(s);
   s.location = location;
@@ -51,9 +52,10 @@ Grid readgrid(const std::string& location, int16 level) {
 }
 
 const Grid& gridof(const GameState& s) {
-  static const std::array<Grid, 5> grids = {readgrid("fields", 0), readgrid("caves", 1), readgrid("caves", 2),
-                                            readgrid("caves", 3), readgrid("caves", 4)};
-  const bool caves = s.location == "caves" && s.cavelevel >= 1 && s.cavelevel <= 4;
+  static const std::array<Grid, 5> grids = {readgrid(Location::Fields, 0), readgrid(Location::Caves, 1),
+                                            readgrid(Location::Caves, 2), readgrid(Location::Caves, 3),
+                                            readgrid(Location::Caves, 4)};
+  const bool caves = s.location == Location::Caves && s.cavelevel >= 1 && s.cavelevel <= 4;
   return grids[static_cast<std::size_t>(caves ? s.cavelevel : 0)];
 }
 
@@ -97,7 +99,7 @@ std::optional<Direction> wayto(const GameState& s, int16 target, int16 avoid = -
 }
 
 int16 underhero(const GameState& s) { return gridof(s).at(s.heropos[0], s.heropos[1]); }
-bool infield(const GameState& s) { return s.location == "fields"; }
+bool infield(const GameState& s) { return s.location == Location::Fields; }
 
 Action move(Direction d) {
   Action a;
@@ -150,7 +152,7 @@ Action shallower(const GameState& s) { return towardtown(s); }
 
 bool haskey(const GameState& s) {
   for (const std::string& item : s.backpack) {
-    if (samename(item, "Key")) return true;
+    if (samename(item, kKey)) return true;
   }
   return false;
 }
@@ -297,7 +299,7 @@ class Cautious : public Player {
         a.skill = ef::Skill::Bandage;
         return a;
       }
-      if (game.monster != "Dragon") return act(Action::Kind::Run);
+      if (game.monster != kDragon) return act(Action::Kind::Run);
     }
     if (s.doublehitlevel > 0 && s.ep >= 3 && !s.doublehit && !s.skipattack) {
       Action a = act(Action::Kind::Skill);
@@ -315,7 +317,7 @@ class Cautious : public Player {
     if (!haskey(s)) {
       if (const auto d = wayto(s, kQuest, kHazard)) return move(*d);
     }
-    const int level = s.location == "caves" ? s.cavelevel : 0;
+    const int level = s.location == Location::Caves ? s.cavelevel : 0;
     const int wanted = std::min(4, s.level / 3);
     if (level == 4 && ready(s)) {
       if (const auto d = wayto(s, kQuest)) return move(*d);
@@ -390,7 +392,7 @@ class Reckless : public Player {
     if (!haskey(s)) {
       if (const auto d = wayto(s, kQuest)) return move(*d);
     }
-    if (s.location == "caves" && s.cavelevel == 4) {
+    if (s.location == Location::Caves && s.cavelevel == 4) {
       if (const auto d = wayto(s, kQuest)) return move(*d);
     }
     return deeper(s);

@@ -2,10 +2,17 @@
 
 #include <QVBoxLayout>
 
-#include "character/frmCreation.h"
+#include "character/frmInventory.h"
+#include "character/frmStatus.h"
+#include "combat/FrmBattle.h"
 #include "core/Game.h"
 #include "save/loadsave.h"
 #include "story/frmAbout.h"
+#include "town/frmBlacksmith.h"
+#include "town/frmGuild.h"
+#include "town/frmTown.h"
+#include "town/frmhealer.h"
+#include "world/frmMain.h"
 
 namespace ef {
 
@@ -14,16 +21,12 @@ frmDeath::frmDeath(Game& g)
   auto* column = new QVBoxLayout(this);
 
   menubar = new QMenuBar(this);
-  nmuFile = menubar->addMenu(tr("&File"));
-  nmuFile->setObjectName(QStringLiteral("nmuFile"));
-  mnuNew = nmuFile->addAction(tr("New Game"), this, [this] { asknewgame(game, *this); });
-  mnuNew->setObjectName(QStringLiteral("mnuNew"));
-  mnuNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  mnuOpen = nmuFile->addAction(tr("Open"), this, [this] { loadgame(game); });
-  mnuOpen->setObjectName(QStringLiteral("mnuOpen"));
-  mnuExit = nmuFile->addAction(tr("Exit"), this, [this] { game.dialogs.quit(0); });
-  mnuExit->setObjectName(QStringLiteral("mnuExit"));
-  mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  const FileMenu file =
+      addfilemenu(game, *this, menubar, {"nmuFile", "mnuNew", "mnuOpen", nullptr, "mnuExit"});
+  nmuFile = file.menu;
+  mnuNew = file.newgame;
+  mnuOpen = file.open;
+  mnuExit = file.exit;
   mnuHelp = menubar->addMenu(tr("&Help"));
   mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
   mnuStory = mnuHelp->addAction(tr("Story"));
@@ -62,5 +65,16 @@ void frmDeath::showend(const QString& caption, const QString& text, bool skull) 
 void frmDeath::showdeath() { showend(tr("AHH......"), tr("You Have Died!"), true); }
 
 void frmDeath::showwin() { showend(tr("Winner"), tr("You Have Won!"), false); }
+
+void hideplayscreens(Game& game) {
+  game.hide<frmMain>();
+  game.hide<FrmBattle>();  // and the Use screen with it
+  game.hide<frmStatus>();
+  game.hide<frmInventory>();
+  game.hide<frmTown>();
+  game.hide<frmBlacksmith>();
+  game.hide<frmhealer>();
+  game.hide<frmGuild>();
+}
 
 }  // namespace ef

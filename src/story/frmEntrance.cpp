@@ -58,7 +58,7 @@ frmEntrance::frmEntrance(Game& g)
 }
 
 void frmEntrance::load() {
-  game.state.location = "Entrance";
+  game.state.location = Location::Entrance;
   initgame(game.state);
 }
 

@@ -40,7 +40,7 @@ frmStory::frmStory(Game& g)
   connect(Exitstory, &QPushButton::clicked, this, [this] { exitstory(); });
 }
 
-void frmStory::startstory(std::uint8_t pickstory) {
+void frmStory::startstory(Story pickstory) {
   currentstory = pickstory;
   currentframe = 0;
   show();
@@ -49,10 +49,11 @@ void frmStory::startstory(std::uint8_t pickstory) {
 }
 
 void frmStory::showframe() {
-  if (currentstory < kStories && currentframe < kFrames) {
-    storydisplay->setText(QString::fromStdString(storytexts()[currentstory][currentframe]));
+  const auto story = static_cast<std::uint8_t>(currentstory);
+  if (story < kStories && currentframe < kFrames) {
+    storydisplay->setText(QString::fromStdString(storytexts()[story][currentframe]));
   }
-  Nextframe->setEnabled(hasnextframe(currentstory, currentframe));
+  Nextframe->setEnabled(hasnextframe(story, currentframe));
   // Keep Enter useful on the last page.
   (Nextframe->isEnabled() ? Nextframe : Exitstory)->setFocus();
 }
@@ -65,7 +66,7 @@ void frmStory::nextframe() {
 void frmStory::exitstory() {
   currentframe = 0;
   hide();
-  if (currentstory == 1) game.screen<frmDeath>().showwin();
+  if (currentstory == Story::Victory) game.screen<frmDeath>().showwin();
 }
 
 }  // namespace ef

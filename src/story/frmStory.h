@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <cstdint>
 
+#include "story/stories.h"
 #include "ui/Screen.h"
 
 namespace ef {
@@ -13,14 +14,14 @@ class frmStory : public Screen {
  public:
   explicit frmStory(Game& game);
 
-  // 0 the opening story, 1 the victory story; always from its first page.
-  void startstory(std::uint8_t pickstory);
+  // Always from its first page.
+  void startstory(Story pickstory);
 
   QLabel* storydisplay;
   QPushButton* Nextframe;
   QPushButton* Exitstory;
 
-  std::uint8_t currentstory = 0;
+  Story currentstory = Story::Opening;
   std::uint8_t currentframe = 0;
 
  private:

@@ -7,6 +7,9 @@
 
 namespace ef {
 
+// The two stories, by their place in the table.
+enum class Story : std::uint8_t { Opening = 0, Victory = 1 };
+
 inline constexpr int kStories = 2;
 inline constexpr int kFrames = 7;
 

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "character/frmInventory.h"
+#include "character/frmStatus.h"
 #include "core/Game.h"
 #include "core/catalog.h"
-#include "core/frmStatus.h"
 #include "town/frmTown.h"
 #include "town/shopscreen.h"
 #include "town/trade.h"
@@ -99,6 +99,8 @@ void frmBlacksmith::entersellmode() {
 }
 
 bool frmBlacksmith::buying() const { return CmdPay->text() == kPay; }
+
+bool frmBlacksmith::selling() const { return OptSell->isChecked(); }
 
 QString frmBlacksmith::selectedtext() const { return selectedrow(itemlistbox); }
 

@@ -19,6 +19,7 @@ class frmBlacksmith : public Screen {
   // The two modes; the backpack's redraw enters Sell mode again while it is on.
   void enterbuymode();
   void entersellmode();
+  bool selling() const;
 
   QRadioButton* OptBuy;
   QRadioButton* OptSell;

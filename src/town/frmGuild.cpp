@@ -4,10 +4,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "character/frmStatus.h"
 #include "core/Game.h"
-#include "core/frmStatus.h"
 #include "town/frmTown.h"
 #include "town/shopscreen.h"
+#include "ui/Window.h"
 
 namespace ef {
 
@@ -87,9 +88,11 @@ void frmGuild::showguild() {
     all[i].plus->setEnabled(offer[i]);
     all[i].show->setText(QString::number(game.state.*kSkillTable[i].level));
   }
-  show();
-  raise();
-  activateWindow();
+  bringforward(*this);
+}
+
+void frmGuild::showskillpoints(const std::string& points) {
+  LblSkillPoints->setText(QString::fromStdString(points));
 }
 
 void frmGuild::buy(Skill skill) {

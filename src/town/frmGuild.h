@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <string>
 
 #include "town/guild.h"
 #include "ui/PictureBox.h"
@@ -17,6 +18,8 @@ class frmGuild : public Screen {
 
   // Decides what may be bought on this visit, shows each skill's level, and opens.
   void showguild();
+  // The skill points to spend; the status refresh tells them.
+  void showskillpoints(const std::string& points);
 
   // One row per skill, top to bottom: its level, its "+" button, its name.
   QLabel* poundshow;
@@ -36,9 +39,9 @@ class frmGuild : public Screen {
   QLabel* Label7;  // "Smite"
   QLabel* showband;
   QPushButton* bandcmd;
-  QLabel* Label5;          // "Bandage"
-  QLabel* Label4;          // "Skill Points:"
-  QLabel* LblSkillPoints;  // written by the status refresh
+  QLabel* Label5;  // "Bandage"
+  QLabel* Label4;  // "Skill Points:"
+  QLabel* LblSkillPoints;
   QPushButton* CmdLeaveShop;
   PictureBox* Picture1;  // the old man with the staff
 

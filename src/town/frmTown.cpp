@@ -3,7 +3,6 @@
 #include <QActionGroup>
 #include <QVBoxLayout>
 
-#include "character/frmCreation.h"
 #include "core/Game.h"
 #include "save/loadsave.h"
 #include "story/frmAbout.h"
@@ -39,14 +38,13 @@ frmTown::frmTown(Game& g)
   auto* column = new QVBoxLayout(this);
 
   menubar = new QMenuBar(this);
-  mnuFile = menubar->addMenu(QStringLiteral("&File"));
-  mnuFile->setObjectName(QStringLiteral("mnuFile"));
-  mnuNew = item(mnuFile, "New Game", "mnuNew");
-  mnuNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  mnuOpen = item(mnuFile, "Open", "mnuOpen");
-  mnuSave = item(mnuFile, "Save", "mnuSave");
-  mnuExit = item(mnuFile, "Exit", "mnuExit");
-  mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  const FileMenu file = addfilemenu(
+      game, *this, menubar, {"mnuFile", "mnuNew", "mnuOpen", "mnuSave", "mnuExit"}, [this] { exitgame(); });
+  mnuFile = file.menu;
+  mnuNew = file.newgame;
+  mnuOpen = file.open;
+  mnuSave = file.save;
+  mnuExit = file.exit;
 
   mnudiff = menubar->addMenu(QStringLiteral("&Difficulty"));
   mnudiff->setObjectName(QStringLiteral("mnudiff"));
@@ -84,22 +82,17 @@ frmTown::frmTown(Game& g)
     hide();
     game.screen<frmGuild>().showguild();
   });
-  connect(mnuNew, &QAction::triggered, this, [this] { asknewgame(game, *this); });
-  connect(mnuOpen, &QAction::triggered, this, [this] { loadgame(game); });
-  connect(mnuSave, &QAction::triggered, this, [this] { savegame(game); });
-  connect(mnuExit, &QAction::triggered, this, [this] { exitgame(); });
-  connect(mnueasyset, &QAction::triggered, this, [this] { setdifficulty(1); });
-  connect(mnunormset, &QAction::triggered, this, [this] { setdifficulty(2); });
-  connect(mnuhardset, &QAction::triggered, this, [this] { setdifficulty(3); });
-  connect(mnuStory, &QAction::triggered, this, [this] { game.screen<frmStory>().startstory(0); });
+  connect(mnueasyset, &QAction::triggered, this, [this] { setdifficulty(Difficulty::Easy); });
+  connect(mnunormset, &QAction::triggered, this, [this] { setdifficulty(Difficulty::Normal); });
+  connect(mnuhardset, &QAction::triggered, this, [this] { setdifficulty(Difficulty::Hard); });
+  connect(mnuStory, &QAction::triggered, this,
+          [this] { game.screen<frmStory>().startstory(Story::Opening); });
   connect(mnuAbout, &QAction::triggered, this, [this] { game.screen<frmAbout>().show(); });
 }
 
 void frmTown::enter(QWidget& shop) {
   hide();
-  shop.show();
-  shop.raise();
-  shop.activateWindow();
+  bringforward(shop);
 }
 
 void frmTown::exitgame() {
@@ -108,11 +101,11 @@ void frmTown::exitgame() {
   }
 }
 
-void frmTown::setdifficulty(std::uint8_t level) {
+void frmTown::setdifficulty(Difficulty level) {
   game.state.difficulty = level;
-  mnueasyset->setChecked(level == 1);
-  mnunormset->setChecked(level == 2);
-  mnuhardset->setChecked(level == 3);
+  mnueasyset->setChecked(level == Difficulty::Easy);
+  mnunormset->setChecked(level == Difficulty::Normal);
+  mnuhardset->setChecked(level == Difficulty::Hard);
 }
 
 }  // namespace ef

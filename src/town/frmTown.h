@@ -5,8 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <cstdint>
 
+#include "core/gamestate.h"
 #include "ui/Screen.h"
 
 namespace ef {
@@ -37,7 +37,7 @@ class frmTown : public Screen {
  private:
   void enter(QWidget& shop);  // the town gives way to a shop
   void exitgame();
-  void setdifficulty(std::uint8_t level);
+  void setdifficulty(Difficulty level);
 };
 
 }  // namespace ef

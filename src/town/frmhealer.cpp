@@ -4,9 +4,10 @@
 #include <QVBoxLayout>
 
 #include "character/frmInventory.h"
+#include "character/frmStatus.h"
 #include "core/Game.h"
 #include "core/catalog.h"
-#include "core/frmStatus.h"
+#include "core/status.h"
 #include "town/frmTown.h"
 #include "town/healer.h"
 #include "town/shopscreen.h"
@@ -64,6 +65,8 @@ void frmhealer::load() {
   Items->clear();
   for (const auto& name : healerwares(game.state)) Items->addItem(QString::fromStdString(name));
 }
+
+void frmhealer::showprice(int16 price) { CmdHeal->setText(QString::fromStdString(healcaption(price))); }
 
 void frmhealer::rowselected() {
   const std::string name = selectedrow(Items).toStdString();

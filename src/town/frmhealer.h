@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "core/int16.h"
 #include "ui/PictureBox.h"
 #include "ui/Screen.h"
 
@@ -16,7 +17,10 @@ class frmhealer : public Screen {
   explicit frmhealer(Game& game);
   void load() override;
 
-  QPushButton* CmdHeal;  // its caption shows the price, written by the status refresh
+  // The price of a full heal, on the Heal button; the status refresh tells it.
+  void showprice(int16 price);
+
+  QPushButton* CmdHeal;
   QPushButton* CmdDonate;
   QListWidget* Items;
   QLabel* Label5;  // "Price:"

@@ -7,6 +7,12 @@
 
 namespace ef {
 
+void bringforward(QWidget& window) {
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
 Qt::WindowFlags windowFlagsFor(WindowOptions options) {
   Qt::WindowFlags flags = options.testFlag(WindowOption::NotInTaskBar) ? Qt::Tool : Qt::Window;
   flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;

@@ -33,6 +33,9 @@ void placeTopCentre(QWidget* window);
 // centred window beside it.
 void placeLeftOfCentre(QWidget* window);
 
+// Shows a window over the others, with the keyboard.
+void bringforward(QWidget& window);
+
 // Selects the last line and deselects it again, which scrolls it into view.
 void scrollToLast(QListWidget* list);
 

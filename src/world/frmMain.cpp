@@ -8,11 +8,11 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
-#include "character/frmCreation.h"
 #include "character/frmInventory.h"
+#include "character/frmStatus.h"
 #include "combat/FrmBattle.h"
+#include "combat/encounter.h"
 #include "core/Game.h"
-#include "core/frmStatus.h"
 #include "save/loadsave.h"
 #include "town/frmTown.h"
 #include "world/map.h"
@@ -71,16 +71,12 @@ std::optional<Direction> direction(int key) {
 frmMain::frmMain(Game& g) : Screen(g, "frmMain", QStringLiteral("Fields"), WindowOption::NoMinMax) {
   auto* column = new QVBoxLayout(this);
   menubar = new QMenuBar(this);
-  mnufile = menubar->addMenu(QStringLiteral("&File"));
-  mnufile->setObjectName(QStringLiteral("mnufile"));
-  mnunew = mnufile->addAction(QStringLiteral("New Game"), this, [this] { asknewgame(game, *this); });
-  mnunew->setObjectName(QStringLiteral("mnunew"));
-  mnunew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  mnuopen = mnufile->addAction(QStringLiteral("Open"), this, [this] { loadgame(game); });
-  mnuopen->setObjectName(QStringLiteral("mnuopen"));
-  mnuExit = mnufile->addAction(QStringLiteral("Exit"), this, [this] { game.dialogs.quit(0); });
-  mnuExit->setObjectName(QStringLiteral("mnuExit"));
-  mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  const FileMenu file =
+      addfilemenu(game, *this, menubar, {"mnufile", "mnunew", "mnuopen", nullptr, "mnuExit"});
+  mnufile = file.menu;
+  mnunew = file.newgame;
+  mnuopen = file.open;
+  mnuExit = file.exit;
   column->setMenuBar(menubar);
 
   auto* row = new QHBoxLayout;
@@ -234,11 +230,10 @@ void frmMain::apply(const Steps& steps) {
         break;
       case Event::Kind::Battle:
         startbattle(game);
-        hide();
-        game.screen<FrmBattle>().show();
         break;
       case Event::Kind::DragonBattle:
-        startdragonfight();
+        // The rule has rolled the dragon's dice.
+        game.screen<FrmBattle>().beginfight(kDragon, kDragonPicture);
         break;
       case Event::Kind::Refresh:
         refreshstatus(game);
@@ -248,16 +243,6 @@ void frmMain::apply(const Steps& steps) {
         break;
     }
   }
-}
-
-void frmMain::startdragonfight() {
-  auto& battle = game.screen<FrmBattle>();
-  battle.resetfight();
-  hide();
-  battle.show();
-  // The battle knows the dragon by this name.
-  battle.LblMonsterName->setText(QStringLiteral("Dragon"));
-  battle.PicMonster->setPicture(battlePicture(3));
 }
 
 void frmMain::showlocation() {

@@ -53,8 +53,6 @@ class frmMain : public Screen {
  private:
   void step(Direction d);
   void entertown();
-  // The window's part of the dragon's battle; the rule has rolled its dice.
-  void startdragonfight();
   // Runs a handler; a location without a map ends the program after saying so.
   template <class Handler>
   void guarded(Handler&& handler);

@@ -4,8 +4,8 @@
 
 namespace ef {
 
-bool infields(const GameState& s) { return s.location == "fields"; }
-bool incaves(const GameState& s) { return s.location == "caves"; }
+bool infields(const GameState& s) { return s.location == Location::Fields; }
+bool incaves(const GameState& s) { return s.location == Location::Caves; }
 
 const std::string& currentmap(const GameState& s) {
   if (infields(s)) return s.fieldmap;

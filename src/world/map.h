@@ -21,13 +21,14 @@ inline constexpr int16 kQuest = 5;    // the Key's place, or the dragon's lair i
 // is shown before the program ends.
 class BadLocation : public std::runtime_error {
  public:
-  explicit BadLocation(const std::string& location)
-      : std::runtime_error("Bad location of " + location + " found."), location(location) {}
-  std::string location;
+  explicit BadLocation(Location location)
+      : std::runtime_error("Bad location of " + std::string(locationname(location)) + " found."),
+        location(location) {}
+  Location location;
 };
 
-bool infields(const GameState& s);  // location is exactly "fields"
-bool incaves(const GameState& s);   // location is exactly "caves"
+bool infields(const GameState& s);  // location is the fields
+bool incaves(const GameState& s);   // location is the mines
 
 // The fields, or the mines level the hero is on; throws BadLocation elsewhere.
 const std::string& currentmap(const GameState& s);

@@ -130,12 +130,12 @@ void fieldstep(GameState& s, RandomSource& rng, Steps& out) {
       barbedwire(s, out);
       break;
     case kQuest:
-      if (findinbackpack(s, "Key") != -1) break;
+      if (findinbackpack(s, kKey) != -1) break;
       if (const int16 free = findinbackpack(s, ""); free == -1) {
         // Nothing is lost: the Key stays where it lies for a later visit.
         message(out, Words::KeyNoRoom);
       } else {
-        s.backpack[static_cast<std::size_t>(free)] = "Key";
+        s.backpack[static_cast<std::size_t>(free)] = kKey;
         message(out, Words::KeyFound);
         out.add({Event::Kind::ListRefresh});
       }
@@ -198,11 +198,11 @@ void dragondice(GameState& s, RandomSource& rng) {
 Steps cavesbutton(GameState& s, RandomSource& rng) {
   Steps out;
   if (!incaves(s)) {
-    if (findinbackpack(s, "Key") == -1) {
+    if (findinbackpack(s, kKey) == -1) {
       message(out, Words::DoorLocked);
       return out;
     }
-    s.location = "caves";
+    s.location = Location::Caves;
     recaption(out, Control::Window, Words::Caves);
     s.cavelevel = 1;
   } else {
@@ -220,7 +220,7 @@ Steps exitcbutton(GameState& s, RandomSource& rng) {
     s.cavelevel = 0;
     recaption(out, Control::Window, Words::Fields);
     recaption(out, Control::CmdCaves, Words::EnterMines);
-    s.location = "fields";
+    s.location = Location::Fields;
     placehero(s, '3');
     fieldstep(s, rng, out);
   } else {
@@ -244,7 +244,7 @@ Steps walk(GameState& s, RandomSource& rng, Direction d) {
 }
 
 void leavetown(GameState& s) {
-  s.location = "fields";
+  s.location = Location::Fields;
   placehero(s, '2');
 }
 

@@ -53,9 +53,9 @@ TEST(NewHero, RollsInOrderAndKeepWritesOnlyTheHero) {
   s.cavelevel = 2;
   s.treasuretaken = kTrue;
   s.berserkbonus = 4;
-  s.difficulty = 1;
+  s.difficulty = Difficulty::Easy;
   s.smitepractice = 2.5f;
-  s.location = "frmDeath";
+  s.location = Location::Death;
   s.weapon = "Claymore";
   s.backpack[7] = "Key";
   s.smitelevel = 3;
@@ -82,9 +82,9 @@ TEST(NewHero, RollsInOrderAndKeepWritesOnlyTheHero) {
   EXPECT_EQ(s.cavelevel, 2);
   EXPECT_EQ(s.treasuretaken, kTrue);
   EXPECT_EQ(s.berserkbonus, 4);
-  EXPECT_EQ(s.difficulty, 1);
+  EXPECT_EQ(s.difficulty, Difficulty::Easy);
   EXPECT_EQ(s.smitepractice, 2.5f);
-  EXPECT_EQ(s.location, "frmDeath");
+  EXPECT_EQ(s.location, Location::Death);
 }
 
 TEST(BackpackActions, ButtonForEachType) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "character/frmInventory.h"
-#include "core/frmStatus.h"
+#include "character/frmStatus.h"
 #include "save/savefile.h"
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
@@ -90,7 +90,7 @@ TEST_F(Creation, KeepStartsTheGameWithTheLastRollAndTheName) {
   EXPECT_TRUE(game.screen<frmTown>().isVisible());
   auto& story = game.screen<frmStory>();
   EXPECT_TRUE(story.isVisible());
-  EXPECT_EQ(story.currentstory, 0);
+  EXPECT_EQ(story.currentstory, Story::Opening);
   EXPECT_EQ(story.currentframe, 0);
   EXPECT_EQ(game.screen<frmInventory>().List1->item(0)->text(), "Rusty Knife");
   EXPECT_EQ(game.screen<frmStatus>().windowTitle(), "Brom's Status");
@@ -175,7 +175,7 @@ class SecondGame : public Creation {
     s.cavelevel = 3;
     s.treasuretaken = kTrue;
     s.berserkbonus = 5;
-    s.difficulty = 3;
+    s.difficulty = Difficulty::Hard;
     game.screen<frmInventory>().listrefresh();
     s.hp = 0;
     refreshstatus(game);  // the hero dies
@@ -222,7 +222,7 @@ TEST_F(SecondGame, KeepsWhatKeepDoesNotWrite) {
   EXPECT_EQ(s.cavelevel, 3);
   EXPECT_EQ(s.treasuretaken, kTrue);
   EXPECT_EQ(s.berserkbonus, 5);
-  EXPECT_EQ(s.difficulty, 3);
+  EXPECT_EQ(s.difficulty, Difficulty::Hard);
   EXPECT_EQ((std::array<float, 6>{s.poundpractice, s.stunpractice, s.berserkpractice, s.doublehitpractice,
                                   s.smitepractice, s.bandagepractice}),
             (std::array<float, 6>{1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f}));

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "core/frmStatus.h"
+#include "character/frmStatus.h"
 #include "support/GameFixture.h"
 
 namespace ef::test {

@@ -3,8 +3,9 @@
 #include <QTest>
 
 #include "character/frmInventory.h"
+#include "character/frmStatus.h"
 #include "combat/FrmUse.h"
-#include "core/frmStatus.h"
+#include "character/frmStatus.h"
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
 #include "support/GameFixture.h"
@@ -23,7 +24,7 @@ class BattleScreen : public GameTest {
     start();
     giveHero();
     refreshstatus(game);
-    s.location = "fields";
+    s.location = Location::Fields;
     game.screen<frmMain>().show();
   }
   // A Spider on the fields, then set to a Rat's numbers for the test.
@@ -68,7 +69,7 @@ TEST_F(BattleScreen, StartbattleShowsTheMonsterInPlaceOfTheMap) {
 
   // In the mines the Snake shows its own picture.
   b.hide();
-  s.location = "caves";
+  s.location = Location::Caves;
   s.cavelevel = 2;
   rng.script({0.9f, 0.0f, 0.0f, 0.0f});
   startbattle(game);
@@ -89,6 +90,18 @@ TEST_F(BattleScreen, AttackAddsTheExchangeAndRefreshesTheStatus) {
   EXPECT_EQ(b.HealthBarG->accessibleName(), "Health 60 percent");
   EXPECT_EQ(game.screen<frmStatus>().Label6->text(), "16/20");
   EXPECT_TRUE(rng.next.empty());
+}
+
+TEST_F(BattleScreen, ANewFightKeepsNoLineOfTheLast) {
+  auto& b = fight();
+  strikes(3, 3, 1, 1);
+  answers(4, 3, 1, 2);
+  QTest::mouseClick(b.CmdAttack, Qt::LeftButton);
+  ASSERT_EQ(b.lmovelist->accessibleDescription(), "Spider hits you for 4");
+  b.hide();
+  fight();
+  EXPECT_EQ(movelist(b), QStringList{QString()});
+  EXPECT_EQ(b.lmovelist->accessibleDescription(), "");
 }
 
 TEST_F(BattleScreen, AKillTurnsRunIntoLeaveWhichAlwaysLeaves) {
@@ -181,7 +194,7 @@ TEST_F(BattleScreen, KillingTheDragonWinsTheGame) {
   }
   auto& story = game.screen<frmStory>();
   EXPECT_TRUE(story.isVisible());
-  EXPECT_EQ(story.currentstory, 1);
+  EXPECT_EQ(story.currentstory, Story::Victory);
   EXPECT_EQ(story.currentframe, 0);
   EXPECT_EQ(game.existing<frmDeath>(), nullptr);
   QTest::mouseClick(story.Exitstory, Qt::LeftButton);

@@ -100,11 +100,12 @@ TEST(Exchange, RewardsSaturate) {
 
 TEST(Exchange, DifficultyScalesTheMonsterRollFlooredInDoublePrecision) {
   const struct {
-    std::uint8_t difficulty;
+    Difficulty difficulty;
     int a, b;    // the monster's dice (attack 6)
     int damage;  // against the hero's two dice showing 1
-  } cases[] = {{0, 3, 3, 4}, {2, 3, 3, 4}, {1, 3, 3, 2}, {1, 6, 4, 6},
-               {1, 3, 2, 2}, {3, 3, 2, 4}, {3, 2, 2, 2}, {3, 6, 4, 10}};
+  } cases[] = {{Difficulty::Unset, 3, 3, 4}, {Difficulty::Normal, 3, 3, 4}, {Difficulty::Easy, 3, 3, 2},
+               {Difficulty::Easy, 6, 4, 6},  {Difficulty::Easy, 3, 2, 2},   {Difficulty::Hard, 3, 2, 4},
+               {Difficulty::Hard, 2, 2, 2},  {Difficulty::Hard, 6, 4, 10}};
   for (const auto& c : cases) {
     GameState s = fighting();
     s.difficulty = c.difficulty;
@@ -116,7 +117,7 @@ TEST(Exchange, DifficultyScalesTheMonsterRollFlooredInDoublePrecision) {
     monsterstrike(s, rng, events);
     ASSERT_EQ(events.size(), 1);
     EXPECT_EQ(events[0].kind, BattleEventKind::MonsterHits);
-    EXPECT_EQ(events[0].value, c.damage) << int{c.difficulty} << ": " << c.a << "+" << c.b;
+    EXPECT_EQ(events[0].value, c.damage) << static_cast<int>(c.difficulty) << ": " << c.a << "+" << c.b;
   }
 }
 
@@ -202,7 +203,7 @@ TEST(Exchange, FlagsCarryIntoTheNextFight) {
   EXPECT_TRUE(exchange(s, rng, "Rat").monsterdied);
   EXPECT_EQ(s.stunned, kTrue);
 
-  s.location = "fields";
+  s.location = Location::Fields;
   for (const float r : {0.0f, 0.0f, 0.0f, 0.0f}) rng.push(r);
   newencounter(s, rng);  // the Ant: 13 hit points, attack 4, defense 1
   EXPECT_EQ(s.stunned, kTrue);

@@ -33,7 +33,7 @@ TEST(Pickmonster, EligibleByMinesLevelAndEquallyLikely) {
   } cases[] = {{0, fields}, {1, level1}, {2, level2}, {3, level2}, {4, all}, {7, all}, {-1, all}};
   for (const auto& c : cases) {
     GameState s = content(c.cavelevel);
-    s.location = "caves";  // the limit follows the level, not the place
+    s.location = Location::Caves;  // the limit follows the level, not the place
     // Evenly spread draws must meet every eligible monster equally often.
     constexpr int kDraws = 9000;
     std::map<std::string, int> met;
@@ -124,15 +124,18 @@ TEST(Scalemonster, RangesByLevelAndTiesToEven) {
 TEST(Newencounter, PicturesFollowTheLocation) {
   GameState s = content(2);
   const struct {
-    const char* location;
+    Location location;
     float pick;  // the Snake and the Ant at level 2
     std::optional<int16> picture;
-  } cases[] = {{"caves", 0.9f, 1}, {"fields", 0.9f, 0}, {"caves", 0.0f, 0}, {"Town", 0.9f, std::nullopt}};
+  } cases[] = {{Location::Caves, 0.9f, 1},
+               {Location::Fields, 0.9f, 0},
+               {Location::Caves, 0.0f, 0},
+               {Location::Entrance, 0.9f, std::nullopt}};
   for (const auto& c : cases) {
     s.location = c.location;
     ScriptedRandom rng{c.pick, 0.0f, 0.0f, 0.0f};
     const Encounter e = newencounter(s, rng);
-    EXPECT_EQ(e.picture, c.picture) << c.location << ' ' << e.monster->name;
+    EXPECT_EQ(e.picture, c.picture) << locationname(c.location) << ' ' << e.monster->name;
     EXPECT_EQ(rng.left(), 0u);
   }
 }

@@ -70,6 +70,40 @@ TEST(Status, HealPrices) {
   EXPECT_EQ(healprice(20, 0), 7);
 }
 
+TEST(Statusrefresh, BonusesALevelTheDeathCheckAndThePriceInOneCall) {
+  const struct {
+    int hp, nextlevel;
+    bool levelled, died;
+    int level, healprice;
+    Location location;
+  } cases[] = {
+      {12, 50, false, false, 0, 3, Location::Fields},  // 8 missing: 3.4
+      {20, -50, true, false, 1, 1, Location::Fields},
+      {0, -50, false, true, 0, 7, Location::Death},  // the dead gain no level and draw nothing
+  };
+  for (const auto& c : cases) {
+    GameState s = hero();
+    s.location = Location::Fields;
+    s.weapon = "Dagger";
+    s.hp = static_cast<int16>(c.hp);
+    s.nextlevel = static_cast<int16>(c.nextlevel);
+    ScriptedRandom rng;
+    if (c.levelled) {
+      for (int i = 0; i < 4; ++i) rng.push(0.0f);  // faces 0: the level alone
+    }
+    const StatusRefresh r = statusrefresh(s, rng);
+    SCOPED_TRACE(testing::Message() << "hp " << c.hp << ", nextlevel " << c.nextlevel);
+    EXPECT_EQ(r.levelled, c.levelled);
+    EXPECT_EQ(r.died, c.died);
+    EXPECT_EQ(s.level, c.level);
+    EXPECT_EQ(s.weaponbonus, 2);
+    EXPECT_EQ(r.healprice, c.healprice);
+    EXPECT_EQ(s.healprice, c.healprice);
+    EXPECT_EQ(s.location, c.location);
+    EXPECT_EQ(rng.left(), 0u);
+  }
+}
+
 TEST(Levelup, OnlyBelowZeroAndOneLevelAtATime) {
   GameState s = hero();
   s.nextlevel = 0;

@@ -11,9 +11,10 @@
 
 #include "character/frmCreation.h"
 #include "character/frmInventory.h"
+#include "character/frmStatus.h"
 #include "combat/FrmBattle.h"
 #include "combat/FrmUse.h"
-#include "core/frmStatus.h"
+#include "character/frmStatus.h"
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
 #include "support/GameFixture.h"
@@ -67,7 +68,7 @@ class Playthrough : public GameTest {
     ASSERT_EQ(windows(), (QStringList{"frmStatus", "frmStory", "frmTown"}));
     EXPECT_EQ(panel().windowTitle(), name + "'s Status");
     auto& story = game.screen<frmStory>();
-    EXPECT_EQ(story.currentstory, 0);
+    EXPECT_EQ(story.currentstory, Story::Opening);
     QStringList pages{story.storydisplay->text()};
     while (story.Nextframe->isEnabled()) {
       click(story.Nextframe);
@@ -326,7 +327,7 @@ TEST_F(Playthrough, FromTheEntranceToTheDragonAndANewGame) {
   // The victory story and the Winner screen.
   auto& story = game.screen<frmStory>();
   ASSERT_EQ(windows(), QStringList{"frmStory"});
-  EXPECT_EQ(story.currentstory, 1);
+  EXPECT_EQ(story.currentstory, Story::Victory);
   while (story.Nextframe->isEnabled()) click(story.Nextframe);
   click(story.Exitstory);
   auto& end = game.screen<frmDeath>();

@@ -20,7 +20,7 @@
 
 #include "character/frmCreation.h"
 #include "character/frmInventory.h"
-#include "core/frmStatus.h"
+#include "character/frmStatus.h"
 #include "save/savefile.h"
 #include "story/frmDeath.h"
 #include "support/GameFixture.h"
@@ -94,9 +94,9 @@ class LoadFrom : public SavedGames, public ::testing::WithParamInterface<From> {
 
 TEST_P(LoadFrom, EndsInTheTownWithThePanelAndNothingElse) {
   const auto open = arrive(GetParam());
-  const std::string location = s.location;
+  const Location location = s.location;
   s.cavelevel = 3;
-  s.difficulty = 1;
+  s.difficulty = Difficulty::Easy;
   dialogs.answerFile(fixture("hero.efs"));
   open();
 
@@ -106,7 +106,7 @@ TEST_P(LoadFrom, EndsInTheTownWithThePanelAndNothingElse) {
   EXPECT_EQ(QString::fromStdString(s.heroname), kHeroName);
   EXPECT_EQ(s.cavelevel, 0);
   EXPECT_EQ(s.location, location);  // until the hero leaves the town
-  EXPECT_EQ(s.difficulty, 1);
+  EXPECT_EQ(s.difficulty, Difficulty::Easy);
 
   EXPECT_TRUE(game.screen<frmTown>().isVisible());
   auto& panel = game.screen<frmStatus>();
@@ -147,6 +147,27 @@ TEST_P(LoadFrom, AFileOfWhichNothingReadsIsRefusedAsNoSavedGame) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LoadFrom,
                          ::testing::Values(From::Entrance, From::Town, From::Fields, From::DeathScreen));
+
+class LoadDeadFrom : public LoadFrom {};
+
+TEST_P(LoadDeadFrom, ShowsTheDeathScreenAlone) {
+  const auto open = arrive(GetParam());
+  QList<QByteArray> lines = contents(fixture("hero.efs")).split('\n');
+  lines[3] = lines[3].endsWith('\r') ? "0\r" : "0";  // hp
+  const QString dead = at(QStringLiteral("dead.efs"));
+  write(dead, lines.join('\n'));
+  dialogs.answerFile(dead);
+  open();
+  QStringList shown;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible()) shown << w->objectName();
+  }
+  EXPECT_EQ(shown, QStringList{"frmDeath"});
+  EXPECT_EQ(game.screen<frmDeath>().windowTitle(), "AHH......");
+  EXPECT_EQ(s.location, Location::Death);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LoadDeadFrom, ::testing::Values(From::Entrance, From::Town));
 
 TEST_F(SavedGames, LoadPutsTheFieldWindowBackToTheFields) {
   auto& town = intown();

@@ -65,9 +65,9 @@ GameState before() {
   s.hat = "old hat", s.arms = "old arms", s.legs = "old legs", s.armor = "old armor";
   s.shield = "old shield", s.weapon = "old weapon";
   for (auto& slot : s.backpack) slot = "old";
-  s.location = "caves";
+  s.location = Location::Caves;
   s.cavelevel = 3;
-  s.difficulty = 3;
+  s.difficulty = Difficulty::Hard;
   return s;
 }
 
@@ -100,9 +100,9 @@ TEST(SaveFile, WritesEachValueOnItsLineAndReadsAll51Back) {
   EXPECT_EQ(readsave(bytes, s), SaveFormat::Current);
   EXPECT_EQ(savedfields(s), savedfields(brom()));
   // What the file does not hold stays as it was.
-  EXPECT_EQ(s.location, "caves");
+  EXPECT_EQ(s.location, Location::Caves);
   EXPECT_EQ(s.cavelevel, 3);
-  EXPECT_EQ(s.difficulty, 3);
+  EXPECT_EQ(s.difficulty, Difficulty::Hard);
 }
 
 TEST(SaveFile, FloatsReadBackAsTheSameBits) {

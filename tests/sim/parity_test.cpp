@@ -15,11 +15,11 @@
 
 #include "character/frmCreation.h"
 #include "character/frmInventory.h"
+#include "character/frmStatus.h"
 #include "combat/FrmBattle.h"
 #include "combat/FrmUse.h"
 #include "core/Game.h"
 #include "core/catalog.h"
-#include "core/frmStatus.h"
 #include "sim/play.h"
 #include "sim/strategy.h"
 #include "story/frmDeath.h"
@@ -63,6 +63,10 @@ std::string str(const T& v) {
   std::ostringstream out;
   if constexpr (std::is_same_v<T, std::string>) {
     out << '"' << v << '"';
+  } else if constexpr (std::is_same_v<T, Location>) {
+    out << locationname(v);
+  } else if constexpr (std::is_enum_v<T>) {
+    out << +static_cast<std::underlying_type_t<T>>(v);
   } else if constexpr (std::is_arithmetic_v<T>) {
     out << +v;
   } else {
@@ -326,8 +330,8 @@ TEST_F(Parity, TheSimulatorAndTheWindowsReachTheSameStateStepByStep) {
     ASSERT_EQ(dialogs.unanswered, 0) << "after " << last;
     if (!fighting && h.place == Place::Battle) ++battles;
     kinds.insert(a.kind);
-    places.insert(h.state.location == "caves" ? "mines " + std::to_string(h.state.cavelevel)
-                                              : h.state.location);
+    places.insert(h.state.location == Location::Caves ? "mines " + std::to_string(h.state.cavelevel)
+                                                      : std::string(locationname(h.state.location)));
   }
   // The run went through the town, the fields, fights and every level of the mines
   // to the dragon's lair.

@@ -7,9 +7,9 @@
 #include <QMenuBar>
 
 #include "character/frmInventory.h"
+#include "character/frmStatus.h"
 #include "core/Game.h"
 #include "core/catalog.h"
-#include "core/frmStatus.h"
 #include "ui/PictureBox.h"
 #include "ui/Screen.h"
 

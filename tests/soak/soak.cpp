@@ -34,10 +34,11 @@
 #include <vector>
 
 #include "character/frmCreation.h"
+#include "character/frmStatus.h"
 #include "core/Game.h"
 #include "core/catalog.h"
 #include "core/eventlist.h"
-#include "core/frmStatus.h"
+#include "character/frmStatus.h"
 #include "soak/invariants.h"
 #include "story/frmEntrance.h"
 #include "ui/Dialogs.h"
@@ -305,7 +306,7 @@ int run(const Options& o) {
       for (const Screen* screen : shownScreens()) now.insert(screen->objectName().toStdString());
       for (const std::string& name : now) arrivals[name] += before.count(name) == 0;
       before = std::move(now);
-      if (game->state.location == "caves") deepest = std::max<int>(deepest, game->state.cavelevel);
+      if (game->state.location == Location::Caves) deepest = std::max<int>(deepest, game->state.cavelevel);
       if (game->existing<frmCreation>() && game->existing<frmCreation>()->isVisible())
         dialogs.damaged = false;
       if (overflowed) {

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "character/frmCreation.h"
-#include "core/frmStatus.h"
+#include "character/frmStatus.h"
 #include "story/frmAbout.h"
 #include "story/frmDeath.h"
 #include "story/frmEntrance.h"
@@ -15,7 +15,7 @@ using Entrance = GameTest;
 
 TEST_F(Entrance, StartBuildsTheContentAndNothingElse) {
   auto& e = start();
-  EXPECT_EQ(s.location, "Entrance");
+  EXPECT_EQ(s.location, Location::Entrance);
   EXPECT_EQ(s.items[29].name, "Restoring potion");
   EXPECT_EQ(s.monsters[8].name, "Warrior");
   EXPECT_EQ(s.fieldmap.size(), 155u);

@@ -54,7 +54,7 @@ const char* const kVictory[] = {
 
 TEST_F(StoryPager, OpeningStoryPagesToTheEnd) {
   auto& story = game.screen<frmStory>();
-  story.startstory(0);
+  story.startstory(Story::Opening);
   EXPECT_TRUE(story.isVisible());
   EXPECT_EQ(story.windowTitle(), "Story");
   EXPECT_EQ(shown(story.Nextframe->text()), "Next ->");
@@ -71,7 +71,7 @@ TEST_F(StoryPager, OpeningStoryPagesToTheEnd) {
 
 TEST_F(StoryPager, VictoryStoryEndsOnTheVictoryScreen) {
   auto& story = game.screen<frmStory>();
-  story.startstory(1);
+  story.startstory(Story::Victory);
   EXPECT_EQ(story.storydisplay->text(), kVictory[0]);
   EXPECT_TRUE(story.Nextframe->isEnabled());
   QTest::mouseClick(story.Nextframe, Qt::LeftButton);
@@ -89,13 +89,13 @@ TEST_F(StoryPager, VictoryStoryEndsOnTheVictoryScreen) {
 
 TEST_F(StoryPager, StartingAgainBeginsAtTheFirstPage) {
   auto& story = game.screen<frmStory>();
-  story.startstory(1);
+  story.startstory(Story::Victory);
   QTest::mouseClick(story.Exitstory, Qt::LeftButton);  // on the first page: the victory screen all the same
   EXPECT_TRUE(game.screen<frmDeath>().isVisible());
-  story.startstory(0);
+  story.startstory(Story::Opening);
   QTest::mouseClick(story.Nextframe, Qt::LeftButton);
   QTest::mouseClick(story.Nextframe, Qt::LeftButton);
-  story.startstory(0);
+  story.startstory(Story::Opening);
   EXPECT_EQ(story.currentframe, 0);
   EXPECT_EQ(story.storydisplay->text(), kOpening[0]);
 }

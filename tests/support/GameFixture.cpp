@@ -4,7 +4,7 @@
 
 #include "character/frmInventory.h"
 #include "core/catalog.h"
-#include "core/frmStatus.h"
+#include "character/frmStatus.h"
 
 namespace ef::test {
 

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "character/frmInventory.h"
-#include "core/frmStatus.h"
+#include "character/frmStatus.h"
 #include "support/GameFixture.h"
 #include "town/frmTown.h"
 

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "character/frmCreation.h"
-#include "core/frmStatus.h"
+#include "character/frmStatus.h"
 #include "story/frmAbout.h"
 #include "story/frmStory.h"
 #include "support/GameFixture.h"
@@ -34,19 +34,19 @@ TEST_F(Town, CaptionButtonsAndShortcuts) {
 }
 
 TEST_F(Town, DifficultyMarksAndValues) {
-  EXPECT_EQ(s.difficulty, 0);
+  EXPECT_EQ(s.difficulty, Difficulty::Unset);
   EXPECT_EQ(marks(), (std::vector<bool>{false, true, false}));
   town().mnueasyset->trigger();
-  EXPECT_EQ(s.difficulty, 1);
+  EXPECT_EQ(s.difficulty, Difficulty::Easy);
   EXPECT_EQ(marks(), (std::vector<bool>{true, false, false}));
   town().mnuhardset->trigger();
-  EXPECT_EQ(s.difficulty, 3);
+  EXPECT_EQ(s.difficulty, Difficulty::Hard);
   EXPECT_EQ(marks(), (std::vector<bool>{false, false, true}));
   town().mnuhardset->trigger();  // the item already checked stays checked
-  EXPECT_EQ(s.difficulty, 3);
+  EXPECT_EQ(s.difficulty, Difficulty::Hard);
   EXPECT_EQ(marks(), (std::vector<bool>{false, false, true}));
   town().mnunormset->trigger();
-  EXPECT_EQ(s.difficulty, 2);
+  EXPECT_EQ(s.difficulty, Difficulty::Normal);
   EXPECT_EQ(marks(), (std::vector<bool>{false, true, false}));
 }
 
@@ -66,7 +66,7 @@ TEST_F(Town, NewGameAnsweredNoChangesNothingAndYesKeepsTheDifficulty) {
   EXPECT_FALSE(town().isVisible());
   EXPECT_FALSE(game.screen<frmStatus>().isVisible());
   EXPECT_TRUE(game.screen<frmCreation>().isVisible());
-  EXPECT_EQ(s.difficulty, 1);
+  EXPECT_EQ(s.difficulty, Difficulty::Easy);
   EXPECT_TRUE(town().mnueasyset->isChecked());
 }
 
@@ -91,7 +91,7 @@ TEST_F(Town, StoryRestartsAtTheFirstPageAndAboutOpens) {
   QTest::mouseClick(story.Exitstory, Qt::LeftButton);
   town().mnuStory->trigger();
   EXPECT_EQ(story.currentframe, 0);
-  EXPECT_EQ(story.currentstory, 0);
+  EXPECT_EQ(story.currentstory, Story::Opening);
   EXPECT_TRUE(town().isVisible());
 
   town().mnuAbout->trigger();

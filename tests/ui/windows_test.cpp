@@ -2,9 +2,9 @@
 
 #include "character/frmCreation.h"
 #include "character/frmInventory.h"
+#include "character/frmStatus.h"
 #include "combat/FrmBattle.h"
 #include "combat/FrmUse.h"
-#include "core/frmStatus.h"
 #include "story/frmAbout.h"
 #include "story/frmDeath.h"
 #include "story/frmStory.h"

@@ -5,8 +5,9 @@
 
 #include "character/frmCreation.h"
 #include "character/frmInventory.h"
+#include "character/frmStatus.h"
 #include "combat/FrmBattle.h"
-#include "core/frmStatus.h"
+#include "character/frmStatus.h"
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
 #include "support/GameFixture.h"
@@ -51,7 +52,7 @@ class Fields : public GameTest {
 };
 
 TEST_F(Fields, LeaveTownShowsTheGateAndItsView) {
-  EXPECT_EQ(s.location, "fields");
+  EXPECT_EQ(s.location, Location::Fields);
   EXPECT_EQ(s.heropos, (std::array<int16, 2>{4, 4}));
   EXPECT_FALSE(game.screen<frmTown>().isVisible());
   ASSERT_TRUE(map().isVisible());
@@ -190,7 +191,7 @@ TEST_F(Fields, DeathOnTheWireLeavesTheMapUndrawn) {
   QTest::mouseClick(map().CmdS, Qt::LeftButton);
   EXPECT_EQ(dialogs.calls.at(0).text, "You trip on barbed wire, the scratches incur 4 damage");
   EXPECT_EQ(s.hp, -1);
-  EXPECT_EQ(s.location, "frmDeath");
+  EXPECT_EQ(s.location, Location::Death);
   EXPECT_FALSE(map().isVisible());
   EXPECT_FALSE(game.screen<frmStatus>().isVisible());
   EXPECT_TRUE(game.screen<frmDeath>().isVisible());
@@ -202,7 +203,7 @@ TEST_F(Fields, EnterTownAndBackOnTheGate) {
   QTest::mouseClick(map().CmdTown, Qt::LeftButton);
   EXPECT_FALSE(map().isVisible());
   EXPECT_TRUE(game.screen<frmTown>().isVisible());
-  EXPECT_EQ(s.location, "fields");
+  EXPECT_EQ(s.location, Location::Fields);
   at(8, 8);
   QTest::mouseClick(game.screen<frmTown>().CmdLeave, Qt::LeftButton);
   EXPECT_EQ(s.heropos, (std::array<int16, 2>{4, 4}));
@@ -225,7 +226,7 @@ TEST_F(Fields, ResetDoorsAndLeaveTownPutTheWindowBackAsNew) {
   s.hp = 1;
   at(7, 6);
   QTest::mouseClick(map().CmdS, Qt::LeftButton);
-  ASSERT_EQ(s.location, "frmDeath");
+  ASSERT_EQ(s.location, Location::Death);
   EXPECT_EQ(doors(), (std::vector<bool>{false, false, false, false}));
   s.hp = 20;
   game.screen<frmTown>().show();
@@ -255,7 +256,7 @@ TEST_F(Fields, MenuAndCloseBox) {
 }
 
 TEST_F(Fields, ALocationWithoutAMapEndsTheProgram) {
-  s.location = "Entrance";
+  s.location = Location::Entrance;
   map().showlocation();
   ASSERT_EQ(dialogs.calls.size(), 1u);
   EXPECT_EQ(dialogs.calls[0].text, "Bad location of Entrance found.");
@@ -269,7 +270,7 @@ TEST_F(Fields, TheMinesDoorOpensWithTheKeyOnly) {
   QTest::mouseClick(map().CmdCaves, Qt::LeftButton);
   ASSERT_EQ(dialogs.calls.size(), 1u);
   EXPECT_EQ(dialogs.calls[0].title, "Keep looking in the fields");
-  EXPECT_EQ(s.location, "fields");
+  EXPECT_EQ(s.location, Location::Fields);
 
   s.backpack[5] = "KEY";
   QTest::mouseClick(map().CmdCaves, Qt::LeftButton);
@@ -329,6 +330,7 @@ TEST_F(Fields, FromTheTownToTheDragon) {
   ASSERT_TRUE(battle.isVisible());
   EXPECT_EQ(battle.LblMonsterName->text(), "Dragon");
   EXPECT_EQ(battle.PicMonster->picture(), Picture::BattleDragon);
+  EXPECT_EQ(battle.PicMonster->accessibleName(), "Dragon");
   EXPECT_EQ(battle.HealthBarG->widthTwips(), 2000);
   EXPECT_EQ(shown(battle.CmdRun->text()), "Run!");
   EXPECT_TRUE(battle.CmdAttack->isEnabled());
@@ -360,7 +362,7 @@ TEST_F(Fields, FromTheTownToTheDragon) {
 
   auto& story = game.screen<frmStory>();
   ASSERT_TRUE(story.isVisible());
-  EXPECT_EQ(story.currentstory, 1);
+  EXPECT_EQ(story.currentstory, Story::Victory);
   while (story.Nextframe->isEnabled()) QTest::mouseClick(story.Nextframe, Qt::LeftButton);
   QTest::mouseClick(story.Exitstory, Qt::LeftButton);
   EXPECT_FALSE(story.isVisible());

@@ -7,7 +7,7 @@
 namespace ef {
 namespace {
 
-GameState world(const char* location = "fields") {
+GameState world(Location location = Location::Fields) {
   GameState s;
   initgame(s);
   s.location = location;
@@ -62,7 +62,7 @@ TEST(Tileat, ReadsRowsByTheirEndsAndUnknownCharactersAsOpen) {
 }
 
 TEST(Tileat, MinesLevelsAndTheEmptyMaps) {
-  GameState s = world("caves");
+  GameState s = world(Location::Caves);
   s.cavelevel = 1;
   placehero(s, '3');
   ASSERT_EQ(s.heropos, (std::array<int16, 2>{0, 5}));
@@ -76,7 +76,7 @@ TEST(Tileat, MinesLevelsAndTheEmptyMaps) {
 }
 
 TEST(Placehero, FirstMarkerInReadingOrderOrNowhere) {
-  GameState s = world("caves");
+  GameState s = world(Location::Caves);
   const struct {
     int level;
     char marker;
@@ -102,8 +102,18 @@ TEST(Placehero, FirstMarkerInReadingOrderOrNowhere) {
   EXPECT_EQ(s.heropos, (std::array<int16, 2>{1, 1}));
 }
 
+TEST(Location, EveryPlaceGoesByTheGamesOwnWord) {
+  const std::pair<Location, std::string_view> cases[] = {{Location::None, ""},
+                                                         {Location::Entrance, "Entrance"},
+                                                         {Location::Fields, "fields"},
+                                                         {Location::Caves, "caves"},
+                                                         {Location::Death, "frmDeath"}};
+  for (const auto& [place, word] : cases) EXPECT_EQ(locationname(place), word);
+  EXPECT_STREQ(BadLocation(Location::Death).what(), "Bad location of frmDeath found.");
+}
+
 TEST(Placehero, BadLocationIsRefusedAfterTheNegativeTest) {
-  GameState s = world("Entrance");
+  GameState s = world(Location::Entrance);
   s.heropos = {5, 5};
   EXPECT_EQ(tileat(s, -6, 0), 1);
   EXPECT_EQ(tileat(s, 0, -6), 1);
@@ -113,7 +123,7 @@ TEST(Placehero, BadLocationIsRefusedAfterTheNegativeTest) {
   } catch (const BadLocation& bad) {
     EXPECT_STREQ(bad.what(), "Bad location of Entrance found.");
   }
-  s.location = "Fields";  // the names are exact
+  s.location = Location::Death;  // no map either
   EXPECT_THROW(placehero(s, '2'), BadLocation);
   EXPECT_EQ(s.heropos, (std::array<int16, 2>{5, 5}));
 }

@@ -42,7 +42,7 @@ class Mines : public ::testing::Test {
     w.captions = {
         {Control::Window, "Fields"}, {Control::CmdCaves, "Enter Mines"}, {Control::cmdExitC, "Exit Mines"}};
   }
-  void in(const char* location, int level, int column, int row) {
+  void in(Location location, int level, int column, int row) {
     s.location = location;
     s.cavelevel = static_cast<int16>(level);
     s.heropos = {static_cast<int16>(column), static_cast<int16>(row)};
@@ -54,7 +54,7 @@ class Mines : public ::testing::Test {
 
 TEST_F(Mines, EveryTransitionOfTheDoors) {
   s.backpack[3] = "kEy";
-  in("fields", 0, 1, 5);
+  in(Location::Fields, 0, 1, 5);
   const struct {
     bool down;  // CmdCaves, else cmdExitC
     int level, column, row;
@@ -69,7 +69,7 @@ TEST_F(Mines, EveryTransitionOfTheDoors) {
   };
   for (const auto& p : path) {
     w.apply(p.down ? cavesbutton(s, rng) : exitcbutton(s, rng));
-    EXPECT_EQ(s.location, "caves");
+    EXPECT_EQ(s.location, Location::Caves);
     EXPECT_EQ(s.cavelevel, p.level);
     EXPECT_EQ(s.heropos, (std::array<int16, 2>{static_cast<int16>(p.column), static_cast<int16>(p.row)}))
         << "level " << p.level;
@@ -80,7 +80,7 @@ TEST_F(Mines, EveryTransitionOfTheDoors) {
   // Back on level 1's way up, and out.
   s.heropos = {4, 2};
   w.apply(exitcbutton(s, rng));
-  EXPECT_EQ(s.location, "fields");
+  EXPECT_EQ(s.location, Location::Fields);
   EXPECT_EQ(s.cavelevel, 0);
   EXPECT_EQ(s.heropos, (std::array<int16, 2>{1, 5}));
   EXPECT_EQ(w.door(), "Enter Mines");
@@ -91,7 +91,7 @@ TEST_F(Mines, EveryTransitionOfTheDoors) {
 }
 
 TEST_F(Mines, TheLockedDoor) {
-  in("fields", 0, 1, 5);
+  in(Location::Fields, 0, 1, 5);
   const Steps out = cavesbutton(s, rng);
   ASSERT_EQ(out.size(), 1u);
   const MessageBox box = messagebox(out[0]);
@@ -101,14 +101,14 @@ TEST_F(Mines, TheLockedDoor) {
       "maybe there is a key somewhere?");
   EXPECT_EQ(box.title, "Keep looking in the fields");
   EXPECT_FALSE(box.yesno);
-  EXPECT_EQ(s.location, "fields");
+  EXPECT_EQ(s.location, Location::Fields);
   EXPECT_EQ(s.cavelevel, 0);
   EXPECT_EQ(s.heropos, (std::array<int16, 2>{1, 5}));
 }
 
 TEST_F(Mines, FiveLevelChangesRegenerateOnce) {
   s.backpack[0] = "Key";
-  in("fields", 0, 1, 5);
+  in(Location::Fields, 0, 1, 5);
   s.hp = 10;
   s.ep = 5;
   for (int i = 0; i < 4; ++i) i % 2 ? exitcbutton(s, rng) : cavesbutton(s, rng);
@@ -121,7 +121,7 @@ TEST_F(Mines, FiveLevelChangesRegenerateOnce) {
 }
 
 TEST_F(Mines, TheTreasureBoxOnce) {
-  in("caves", 1, 10, 4);
+  in(Location::Caves, 1, 10, 4);
   Steps out = walk(s, rng, Direction::East);
   EXPECT_EQ(s.gold, 50);
   EXPECT_EQ(s.treasuretaken, kTrue);
@@ -136,7 +136,7 @@ TEST_F(Mines, TheTreasureBoxOnce) {
 }
 
 TEST_F(Mines, RandomEventsAsInTheFields) {
-  in("caves", 2, 2, 5);
+  in(Location::Caves, 2, 2, 5);
   rng.push(0.05f);
   Steps out = walk(s, rng, Direction::East);
   EXPECT_EQ(out[3], Event{K::Battle});
@@ -147,7 +147,7 @@ TEST_F(Mines, RandomEventsAsInTheFields) {
 }
 
 TEST_F(Mines, TheLairQuestionAndTheDragonsDice) {
-  in("caves", 4, 1, 5);
+  in(Location::Caves, 4, 1, 5);
   s.monsterindex = 6;
   s.monsterhp = 3;
   const Steps asked = walk(s, rng, Direction::North);

@@ -19,7 +19,7 @@ class Step : public ::testing::Test {
  protected:
   Step() {
     initgame(s);
-    s.location = "fields";
+    s.location = Location::Fields;
     s.maxhp = s.hp = 20;
     s.maxep = s.ep = 10;
     s.defense = 5;

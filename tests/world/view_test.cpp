@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::int8_t _ = kNoPicture;
 
-GameState at(const char* location, int level, int column, int row) {
+GameState at(Location location, int level, int column, int row) {
   GameState s;
   initgame(s);
   s.location = location;
@@ -20,7 +20,7 @@ GameState at(const char* location, int level, int column, int row) {
 }
 
 TEST(MapView, TheTownGate) {
-  const MapView v = mapview(at("fields", 0, 4, 4));
+  const MapView v = mapview(at(Location::Fields, 0, 4, 4));
   const std::array<std::int8_t, kViewCells> expected = {
       1,  1,  _, 14, 1,   //
       1,  1,  _, _,  14,  //
@@ -33,20 +33,20 @@ TEST(MapView, TheTownGate) {
 }
 
 TEST(MapView, DoorsAndTheLairCountAsRock) {
-  const MapView entrance = mapview(at("fields", 0, 1, 5));
+  const MapView entrance = mapview(at(Location::Fields, 0, 1, 5));
   EXPECT_EQ(entrance.cells[12], 4);
   EXPECT_EQ(entrance.cells[13], 16);  // the wall east of the entrance
 
-  const MapView lair = mapview(at("caves", 4, 1, 4));
+  const MapView lair = mapview(at(Location::Caves, 4, 1, 4));
   EXPECT_EQ(lair.cells[12], 7);
   EXPECT_FALSE(lair.fields);
-  const MapView key = mapview(at("fields", 0, 4, 1));
+  const MapView key = mapview(at(Location::Fields, 0, 4, 1));
   EXPECT_EQ(key.cells[12], _);  // in the fields the Key's place looks like open ground
 
-  const MapView down = mapview(at("caves", 1, 0, 5));
+  const MapView down = mapview(at(Location::Caves, 1, 0, 5));
   EXPECT_EQ(down.cells[12], 6);
   EXPECT_EQ(down.cells[11], 1);  // beyond the edge: plain wall
-  const MapView up = mapview(at("caves", 1, 4, 2));
+  const MapView up = mapview(at(Location::Caves, 1, 4, 2));
   EXPECT_EQ(up.cells[12], 5);
 }
 
@@ -62,7 +62,7 @@ TEST(WallPicture, EachSetOfOpenSides) {
       {"1101/1111/1101/", 1},  {"1111/1010/1111/", 1},  {"1131/1510/1101/", 16}, {"1121/1410/1111/", 10},
   };
   for (const auto& c : cases) {
-    GameState s = at("fields", 0, 1, 1);
+    GameState s = at(Location::Fields, 0, 1, 1);
     s.fieldmap = c.map;
     EXPECT_EQ(wallpicture(s, 0, 0), c.piece) << c.map;
   }

@@ -40,8 +40,9 @@ class frmStatus : public Screen {
   PictureBox* Picture1;  // the backpack; a click opens it
 };
 
-// Recomputes the equipment bonuses and the heal price, redraws the status panel,
-// levels the hero up and hands a dead hero over to the death screen.
+// The status refresh (statusrefresh) and the screens' answer to it: the panel, the
+// guild's skill points and the healer's price redrawn for a living hero, the death
+// screen alone for a dead one.
 void refreshstatus(Game& game);
 
 }  // namespace ef

@@ -1,4 +1,4 @@
-#include "core/frmStatus.h"
+#include "character/frmStatus.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
@@ -7,13 +7,12 @@
 #include <QVBoxLayout>
 
 #include "character/frmInventory.h"
-#include "combat/FrmBattle.h"
 #include "core/Game.h"
 #include "core/status.h"
 #include "story/frmDeath.h"
 #include "town/frmGuild.h"
 #include "town/frmhealer.h"
-#include "world/frmMain.h"
+#include "ui/Window.h"
 
 namespace ef {
 
@@ -111,12 +110,7 @@ frmStatus::frmStatus(Game& g)
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setFixedSize(twipsToPixels(720), twipsToPixels(720));
   Picture1->setToolTip(QStringLiteral("Backpack (Ctrl+B)"));
-  const auto openbackpack = [this] {
-    auto& backpack = game.screen<frmInventory>();
-    backpack.show();
-    backpack.raise();
-    backpack.activateWindow();
-  };
+  const auto openbackpack = [this] { bringforward(game.screen<frmInventory>()); };
   Picture1->setOnClick(openbackpack);
   // The panel is a helper window that the keyboard seldom reaches, so the backpack
   // opens from any window of the game while the panel is up.
@@ -145,27 +139,21 @@ void frmStatus::showpanel(const StatusPanelText& t) {
 }
 
 void refreshstatus(Game& game) {
-  GameState& s = game.state;
-  computebonuses(s);
-  if (s.hp >= 1) {
+  const StatusRefresh refreshed = statusrefresh(game.state, game.rng);
+  if (refreshed.died) {
+    // The death screen stands alone: a dead hero walks, fights, shops and drinks
+    // no more.
+    hideplayscreens(game);
+    game.screen<frmDeath>().showdeath();
+  } else {
     frmStatus& panel = game.screen<frmStatus>();  // its first load refreshes too
-    const StatusPanelText text = statuspaneltext(s);
+    const StatusPanelText text = statuspaneltext(game.state);
     panel.showpanel(text);
     // The guild is created here at the latest, so its first visit shows the points.
-    game.screen<frmGuild>().LblSkillPoints->setText(QString::fromStdString(text.skillpoints));
-    if (levelup(s, game.rng)) refreshstatus(game);
-  } else {
-    game.hide<frmMain>();
-    game.hide<FrmBattle>();
-    game.hide<frmStatus>();
-    // The backpack goes with the panel: a dead hero drinks no potion.
-    game.hide<frmInventory>();
-    game.screen<frmDeath>().showdeath();
-    s.location = "frmDeath";
+    game.screen<frmGuild>().showskillpoints(text.skillpoints);
   }
-  s.healprice = healprice(s.maxhp, s.hp);
   // Created here at the latest, so the caption is current when the player arrives.
-  game.screen<frmhealer>().CmdHeal->setText(QString::fromStdString(healcaption(s.healprice)));
+  game.screen<frmhealer>().showprice(refreshed.healprice);
 }
 
 }  // namespace ef

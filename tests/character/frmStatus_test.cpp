@@ -1,11 +1,17 @@
-#include "core/frmStatus.h"
+#include "character/frmStatus.h"
 
 #include <QTest>
 
 #include "character/frmInventory.h"
+#include "combat/FrmBattle.h"
 #include "story/frmDeath.h"
 #include "support/GameFixture.h"
+#include "town/frmBlacksmith.h"
+#include "town/frmGuild.h"
+#include "town/frmTown.h"
+#include "town/frmhealer.h"
 #include "ui/Window.h"
+#include "world/frmMain.h"
 
 namespace ef::test {
 namespace {
@@ -80,7 +86,7 @@ TEST_F(StatusPanel, DeathHandsOverToTheDeathScreen) {
   EXPECT_EQ(death->windowTitle(), "AHH......");
   EXPECT_EQ(death->Label1->text(), "You Have Died!");
   EXPECT_FALSE(death->Picture1->isHidden());
-  EXPECT_EQ(s.location, "frmDeath");
+  EXPECT_EQ(s.location, Location::Death);
   EXPECT_EQ(s.healprice, 7);
   // The backpack closes with the panel, so nothing in it can raise the dead.
   EXPECT_FALSE(game.screen<frmInventory>().isVisible());
@@ -90,6 +96,22 @@ TEST_F(StatusPanel, DeathHandsOverToTheDeathScreen) {
   dialogs.answer(Answer::Yes);
   death->mnuNew->trigger();
   EXPECT_FALSE(game.screen<frmInventory>().isVisible());
+}
+
+TEST_F(StatusPanel, TheDeathScreenStandsAlone) {
+  refreshstatus(game);
+  for (QWidget* w : std::initializer_list<QWidget*>{&panel(), &game.screen<frmInventory>(),
+                                                    &game.screen<frmTown>(), &game.screen<frmBlacksmith>(),
+                                                    &game.screen<frmhealer>(), &game.screen<frmGuild>(),
+                                                    &game.screen<frmMain>(), &game.screen<FrmBattle>()})
+    w->show();
+  s.hp = -1;
+  refreshstatus(game);
+  QStringList shown;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible()) shown << w->objectName();
+  }
+  EXPECT_EQ(shown, QStringList{"frmDeath"});
 }
 
 TEST_F(StatusPanel, TheBackpackOpensByMouseKeyboardAndShortcut) {
