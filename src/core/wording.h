@@ -1,0 +1,44 @@
+#pragma once
+// How a rule names a text the player reads: an English template with %1, %2 and %3,
+// and the values that fill them. The template is marked for the translators where
+// it is written, with QT_TRANSLATE_NOOP(context, "..."); a screen shows it in the
+// player's language (ui/Names.h, shown()), while the tests and the simulator read it
+// in English (english()). So the words a rule's event becomes live in one table per
+// subsystem, and no sentence is glued together in an order only English has.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/translatable.h"
+
+namespace ef {
+
+// What fills a placeholder. Item and monster names are keys and stay English in the
+// state and the saved game; only the screens show them in the player's language,
+// a monster in the form the sentence needs (languages with articles and cases tell
+// "the ant hits you" from "you hit the ant").
+enum class Fill : std::uint8_t { Text, Number, Item, Monster, MonsterSubject, MonsterObject };
+
+struct Wording {
+  struct Value {
+    Fill kind = Fill::Text;
+    std::string text;
+  };
+
+  const char* context = "";
+  const char* source = "";  // the English template
+  std::array<Value, 3> values{};
+  int count = 0;
+
+  Wording() = default;
+  Wording(const char* context, const char* source) : context(context), source(source) {}
+  // The next placeholder's value.
+  Wording& with(Fill kind, std::string text);
+  Wording& with(long number);
+};
+
+// The template with each %N replaced by its value as it stands (English names).
+std::string english(const Wording& w);
+
+}  // namespace ef
