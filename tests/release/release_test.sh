@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Emberfall developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks that the files a release is made of agree with each other.
 # usage: release_test.sh version VERSION   the metainfo's newest release and the
 #                                          changelog's last entry are VERSION
