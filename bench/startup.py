@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Emberfall developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Start-up budget: time from launch to the entrance window being shown, and peak
 memory by then, against a minimal Qt Widgets program that shows one window.
 

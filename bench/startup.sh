@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Emberfall developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up budget of the game against a minimal Qt program, under a private Xvfb
 # server (see bench/README.md).
 # usage: bench/startup.sh [build-dir] [runs]     (default build/default, 30 runs)

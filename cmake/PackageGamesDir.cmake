@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Emberfall developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run by CPack (CPACK_PRE_BUILD_SCRIPTS) on the staged files, before the .deb is
 # made: Debian keeps the binaries of games in /usr/games, while `cmake --install`
 # puts the game in bin/ so that a ~/.local install finds it on the PATH.

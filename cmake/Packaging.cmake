@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Emberfall developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package: `cmake --build --preset default --target package` writes
 # emberfall_<version>_<arch>.deb into the build directory. It holds the "game"
 # install component only (the program, its desktop entry, icon, metainfo, man

@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "core/random.h"
+#include "core/version.h"
 #include "story/frmEntrance.h"
 #include "ui/Language.h"
 #include "ui/QtDialogs.h"
@@ -11,7 +12,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Emberfall"));
-  QApplication::setApplicationVersion(QStringLiteral("2.0"));
+  QApplication::setApplicationVersion(QStringLiteral(EMBERFALL_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("org.emberfall.Emberfall"));
   // Screens are hidden, never closed; the game ends only through its Exit commands.
   QApplication::setQuitOnLastWindowClosed(false);

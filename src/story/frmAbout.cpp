@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/Game.h"
+#include "core/version.h"
 
 namespace ef {
 
@@ -33,7 +34,7 @@ frmAbout::frmAbout(Game& g)
   bold.setPointSize(bold.pointSize() + 4);
   lblTitle->setFont(bold);
   grid->addWidget(lblTitle, 0, 1);
-  lblVersion = line(QStringLiteral("Version 2.0"), "lblVersion", this);
+  lblVersion = line(QStringLiteral("Version " EMBERFALL_VERSION), "lblVersion", this);
   lblVersion->setAlignment(Qt::AlignRight);
   grid->addWidget(lblVersion, 1, 1);
 

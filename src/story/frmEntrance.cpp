@@ -6,6 +6,7 @@
 #include "character/frmCreation.h"
 #include "core/Game.h"
 #include "core/catalog.h"
+#include "core/version.h"
 #include "save/loadsave.h"
 
 namespace ef {
@@ -15,7 +16,7 @@ frmEntrance::frmEntrance(Game& g)
              WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* column = new QVBoxLayout(this);
 
-  Label2 = new QLabel(QStringLiteral("Version 2.0"), this);
+  Label2 = new QLabel(QStringLiteral("Version " EMBERFALL_VERSION), this);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
   column->addWidget(Label2);
