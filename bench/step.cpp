@@ -11,7 +11,6 @@
 #include "character/frmStatus.h"
 #include "core/Game.h"
 #include "core/catalog.h"
-#include "character/frmStatus.h"
 #include "testing/ScriptedDialogs.h"
 #include "testing/samplehero.h"
 #include "world/frmMain.h"

@@ -5,7 +5,6 @@
 #include "character/frmInventory.h"
 #include "character/frmStatus.h"
 #include "combat/FrmUse.h"
-#include "character/frmStatus.h"
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
 #include "support/GameFixture.h"

@@ -14,7 +14,6 @@
 #include "character/frmStatus.h"
 #include "combat/FrmBattle.h"
 #include "combat/FrmUse.h"
-#include "character/frmStatus.h"
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
 #include "support/GameFixture.h"

@@ -38,7 +38,6 @@
 #include "core/Game.h"
 #include "core/catalog.h"
 #include "core/eventlist.h"
-#include "character/frmStatus.h"
 #include "soak/invariants.h"
 #include "story/frmEntrance.h"
 #include "ui/Dialogs.h"

@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "character/frmInventory.h"
-#include "core/catalog.h"
 #include "character/frmStatus.h"
+#include "core/catalog.h"
 
 namespace ef::test {
 

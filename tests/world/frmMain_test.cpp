@@ -7,7 +7,6 @@
 #include "character/frmInventory.h"
 #include "character/frmStatus.h"
 #include "combat/FrmBattle.h"
-#include "character/frmStatus.h"
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
 #include "support/GameFixture.h"
