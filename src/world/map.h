@@ -21,9 +21,9 @@ inline constexpr int16 kQuest = 5;    // the Key's place, or the dragon's lair i
 // is shown before the program ends.
 class BadLocation : public std::runtime_error {
  public:
-  explicit BadLocation(Location location)
-      : std::runtime_error("Bad location of " + std::string(locationname(location)) + " found."),
-        location(location) {}
+  explicit BadLocation(Location where)
+      : std::runtime_error("Bad location of " + std::string(locationname(where)) + " found."),
+        location(where) {}
   Location location;
 };
 
