@@ -15,8 +15,7 @@ QString shownmonster(std::string_view key, Fill form) {
   const char* disambiguation = form == Fill::MonsterSubject  ? "subject"
                                : form == Fill::MonsterObject ? "object"
                                                              : nullptr;
-  const QString t = QCoreApplication::translate(kMonsterNames, k.c_str(), disambiguation);
-  return t;
+  return QCoreApplication::translate(kMonsterNames, k.c_str(), disambiguation);
 }
 
 QString shown(const Wording& w) {

@@ -13,7 +13,7 @@
 
 namespace ef {
 
-class Steps;
+struct Steps;
 enum class Control : std::uint8_t;
 enum class Direction : std::uint8_t;
 
