@@ -244,11 +244,12 @@ std::optional<std::string> bestupgrade(const GameState& s, int16 reserve, bool w
   int16 cost = 0;
   WornPowers worn(s);
   for (const ItemRecord& piece : s.items) {
-    if (piece.name.empty() || piece.special != kFalse || (weaponsonly && piece.type != "weapon")) continue;
+    if (piece.name.empty() || piece.special != kFalse || piece.cost > s.gold - reserve) continue;
+    if (weaponsonly && piece.type != "weapon") continue;
     const std::string* slot = slotfortype(s, piece.type);
     if (!slot) continue;
     const int g = piece.power - worn.of(slot);
-    if (g <= 0 || piece.cost > s.gold - reserve) continue;
+    if (g <= 0) continue;
     if (g > gain || (g == gain && piece.cost < cost)) {
       best = &piece;
       gain = g;
