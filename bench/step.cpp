@@ -11,6 +11,7 @@
 #include "character/frmStatus.h"
 #include "core/Game.h"
 #include "core/catalog.h"
+#include "core/status.h"
 #include "testing/ScriptedDialogs.h"
 #include "testing/samplehero.h"
 #include "world/frmMain.h"
@@ -50,6 +51,28 @@ void BM_StepRules(benchmark::State& state) {
                                                      benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StepRules);
+
+// The bonuses of the status refresh, run after nearly every action, with every body
+// slot filled: what is worn looked up in the catalogue.
+void BM_Bonuses(benchmark::State& state) {
+  ef::GameState s;
+  hero(s);
+  s.weapon = "Flame Sword";
+  s.hat = "Reinforced Helmet";
+  s.arms = "Chainmail Sleeves";
+  s.legs = "Chainmail Leggings";
+  s.armor = "Dragon Breastplate";
+  s.shield = "Tower Shield";
+  const long before = allocations.load();
+  for (auto _ : state) {
+    ef::computebonuses(s);
+    benchmark::DoNotOptimize(s.armorbonus);
+  }
+  state.counters["allocs/refresh"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+                                                        benchmark::Counter::kAvgIterations);
+  if (s.armorbonus != 25 || s.weaponbonus != 12) state.SkipWithError("wrong bonuses");
+}
+BENCHMARK(BM_Bonuses);
 
 void BM_StepWindow(benchmark::State& state) {
   ef::ScriptedDialogs dialogs;

@@ -37,7 +37,8 @@ void addmonster(GameState& s, std::string_view name, int16 hp, int16 attack, int
 int16 itemindex(const GameState& s, std::string_view name) {
   if (name.empty()) return -1;
   for (int i = 0; i < kItemCapacity; ++i) {
-    if (samename(s.items[static_cast<std::size_t>(i)].name, name)) return static_cast<int16>(i);
+    const std::string& entry = s.items[static_cast<std::size_t>(i)].name;
+    if (entry.size() == name.size() && samename(entry, name)) return static_cast<int16>(i);
   }
   return -1;
 }

@@ -75,6 +75,10 @@ struct GameState {
   std::string weapon;
   int16 weaponbonus = 0;  // derived by the status refresh
   int16 armorbonus = 0;   // derived by the status refresh
+  // Where the status refresh last found arms, hat, legs, armor, shield and weapon in
+  // the item catalogue: a hint it checks against the name before trusting it, so
+  // nothing that changes what is worn needs to touch it. Not saved.
+  std::array<int16, 6> wornentries{};
   float poundpractice = 0;
   float stunpractice = 0;
   float berserkpractice = 0;

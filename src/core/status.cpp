@@ -1,15 +1,30 @@
 #include "core/status.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/catalog.h"
 #include "core/dice.h"
+#include "core/itemnames.h"
 
 namespace ef {
 
 namespace {
 
-int16 powerof(const GameState& s, const std::string& slot) { return itempower(s, itemindex(s, slot)); }
+// The catalogue power of what a slot holds. Looking the name up on every refresh was
+// most of a simulated step, so the entry found last time is tried first. When it
+// still holds that name it is still the first that does: an entry is never emptied,
+// so a new one never comes before it.
+int16 powerof(const GameState& s, const std::string& slot, int16& hint) {
+  if (slot.empty()) return 0;
+  const ItemRecord* found =
+      hint >= 0 && hint < kItemCapacity ? &s.items[static_cast<std::size_t>(hint)] : nullptr;
+  if (!found || !samename(found->name, slot)) {
+    hint = itemindex(s, slot);
+    found = hint >= 0 ? &s.items[static_cast<std::size_t>(hint)] : nullptr;
+  }
+  return found ? found->power : int16{0};
+}
 
 std::string number(long long v) { return std::to_string(v); }
 
@@ -18,10 +33,11 @@ std::string ratio(long long a, long long b) { return number(a) + "/" + number(b)
 }  // namespace
 
 void computebonuses(GameState& s) {
-  long long armor = 0;
-  for (const std::string* slot : {&s.arms, &s.hat, &s.legs, &s.armor, &s.shield}) armor += powerof(s, *slot);
-  s.armorbonus = sat16(armor);
-  s.weaponbonus = powerof(s, s.weapon);
+  const std::array<const std::string*, 5> armor = {&s.arms, &s.hat, &s.legs, &s.armor, &s.shield};
+  long long sum = 0;
+  for (std::size_t i = 0; i < armor.size(); ++i) sum += powerof(s, *armor[i], s.wornentries[i]);
+  s.armorbonus = sat16(sum);
+  s.weaponbonus = powerof(s, s.weapon, s.wornentries[armor.size()]);
 }
 
 double barwidth(int16 value, int16 max) {

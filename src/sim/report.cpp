@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <iomanip>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace ef::sim {
 
@@ -36,40 +38,94 @@ std::string counts(const std::map<K, long>& m) {
   return first ? std::string("-") : s.str();
 }
 
-std::string jsonstring(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
-      out += buf;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
+using Json = nlohmann::ordered_json;
 
+// A count by key, the keys as the table writes them.
 template <class K>
-std::string jsonmap(const std::map<K, long>& m) {
-  std::ostringstream s;
-  s << "{";
-  bool first = true;
+Json countsjson(const std::map<K, long>& m) {
+  Json counts = Json::object();
   for (const auto& [k, n] : m) {
     std::ostringstream key;
     key << k;
-    s << (first ? "" : ", ") << jsonstring(key.str()) << ": " << n;
-    first = false;
+    counts[key.str()] = n;
   }
-  return s.str() + "}";
+  return counts;
 }
 
-std::string jsonquart(const Quartiles& q) {
-  return "{\"q1\": " + fixed(q.q1, 1) + ", \"median\": " + fixed(q.median, 1) +
-         ", \"q3\": " + fixed(q.q3, 1) + "}";
+Json quartilesjson(const Quartiles& q) { return {{"q1", q.q1}, {"median", q.median}, {"q3", q.q3}}; }
+
+Json summaryjson(const Summary& s) {
+  Json r = Json::object();
+  r["strategy"] = s.strategy;
+  r["difficulty"] = difficultyname(s.difficulty);
+  r["games"] = s.games;
+  r["won"] = s.won;
+  r["died"] = s.died;
+  r["unfinished"] = s.unfinished;
+  r["win_rate"] = s.winrate();
+  r["steps_to_victory"] = quartilesjson(s.stepstowin);
+  r["battles_to_victory"] = quartilesjson(s.battlestowin);
+  r["deaths_by_place"] = countsjson(s.deathsbyplace);
+  r["deaths_by_monster"] = countsjson(s.deathsbymonster);
+  r["hero_level"] = countsjson(s.herolevels);
+  r["deepest_mines_level"] = countsjson(s.deepest);
+  r["gold_per_game"] = {{"blacksmith", s.goldspentpergame[0]}, {"healer", s.goldspentpergame[1]}};
+  r["flights"] = s.flights;
+  r["failed_flights"] = s.failedflights;
+  return r;
+}
+
+Json figuresjson(const RunInfo& run, const std::vector<Summary>& summaries) {
+  Json doc = Json::object();
+  doc["seed"] = run.seed;
+  doc["games_each"] = run.gamesper;
+  doc["seconds"] = run.seconds;
+  doc["threads"] = run.threads;
+  doc["results"] = Json::array();
+  for (const Summary& s : summaries) doc["results"].push_back(summaryjson(s));
+  return doc;
+}
+
+// The layout scripts and readers have always had: one key a line at the top, each
+// result on four lines, each starting with one of these keys, and a fixed number
+// of decimals for each fractional figure.
+constexpr std::string_view kResultLines[] = {"steps_to_victory", "deaths_by_place", "hero_level",
+                                             "gold_per_game"};
+constexpr std::pair<std::string_view, int> kDecimals[] = {
+    {"seconds", 3}, {"win_rate", 4}, {"q1", 1}, {"median", 1}, {"q3", 1}, {"blacksmith", 2}, {"healer", 2}};
+
+// A name, a count or a figure as JSON writes it; a name's bytes that are not UTF-8
+// are replaced rather than end the report.
+std::string scalar(const std::string& key, const Json& value) {
+  if (value.is_number_float()) {
+    for (const auto& [name, decimals] : kDecimals) {
+      if (name == key) return fixed(value.get<double>(), decimals);
+    }
+  }
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// `value` under `key`, `depth` containers down from the document.
+std::string laidout(const std::string& key, const Json& value, int depth) {
+  if (value.is_array()) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < value.size(); ++i)
+      out += (i ? ",\n    " : "\n    ") + laidout(key, value[i], depth + 1);
+    return out + "\n  ]";
+  }
+  if (!value.is_object()) return scalar(key, value);
+  std::string out = depth == 0 ? "{\n  " : "{";
+  bool first = true;
+  for (const auto& [k, v] : value.items()) {
+    if (!first) {
+      const bool newline = depth == 2 && std::find(std::begin(kResultLines), std::end(kResultLines), k) !=
+                                             std::end(kResultLines);
+      out += depth == 0 ? ",\n  " : newline ? ",\n     " : ", ";
+    }
+    out += scalar(k, Json(k)) + ": " + laidout(k, v, depth + 1);
+    first = false;
+  }
+  return out + (depth == 0 ? "\n}" : "}");
 }
 
 std::string xml(const std::string& text) {
@@ -120,27 +176,7 @@ void printtable(std::ostream& out, const RunInfo& run, const std::vector<Summary
 }
 
 void printjson(std::ostream& out, const RunInfo& run, const std::vector<Summary>& summaries) {
-  out << "{\n  \"seed\": " << run.seed << ",\n  \"games_each\": " << run.gamesper
-      << ",\n  \"seconds\": " << fixed(run.seconds, 3) << ",\n  \"threads\": " << run.threads
-      << ",\n  \"results\": [";
-  bool first = true;
-  for (const Summary& s : summaries) {
-    out << (first ? "\n" : ",\n") << "    {\"strategy\": " << jsonstring(s.strategy)
-        << ", \"difficulty\": " << jsonstring(difficultyname(s.difficulty)) << ", \"games\": " << s.games
-        << ", \"won\": " << s.won << ", \"died\": " << s.died << ", \"unfinished\": " << s.unfinished
-        << ", \"win_rate\": " << fixed(s.winrate(), 4)
-        << ",\n     \"steps_to_victory\": " << jsonquart(s.stepstowin)
-        << ", \"battles_to_victory\": " << jsonquart(s.battlestowin)
-        << ",\n     \"deaths_by_place\": " << jsonmap(s.deathsbyplace)
-        << ", \"deaths_by_monster\": " << jsonmap(s.deathsbymonster)
-        << ",\n     \"hero_level\": " << jsonmap(s.herolevels)
-        << ", \"deepest_mines_level\": " << jsonmap(s.deepest)
-        << ",\n     \"gold_per_game\": {\"blacksmith\": " << fixed(s.goldspentpergame[0], 2)
-        << ", \"healer\": " << fixed(s.goldspentpergame[1], 2) << "}, \"flights\": " << s.flights
-        << ", \"failed_flights\": " << s.failedflights << "}";
-    first = false;
-  }
-  out << "\n  ]\n}\n";
+  out << laidout("", figuresjson(run, summaries), 0) << "\n";
 }
 
 void printsvg(std::ostream& out, const RunInfo& run, const std::vector<Summary>& summaries) {

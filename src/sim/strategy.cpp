@@ -1,8 +1,12 @@
 #include "sim/strategy.h"
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <random>
+#include <string_view>
 #include <tuple>
 
 #include "character/backpack.h"
@@ -10,7 +14,6 @@
 #include "core/catalog.h"
 #include "core/itemnames.h"
 #include "town/guild.h"
-#include "town/trade.h"
 #include "world/map.h"
 
 namespace ef::sim {
@@ -20,6 +23,11 @@ namespace {
 // ---------------------------------------------------------------------------------
 // Finding the way: the maps as grids, read once through the game's own tileat, and
 // the first step of a shortest way to a cell of a given code.
+
+// The widest and the longest a map of the game is, and a margin.
+constexpr int kGridWidth = 40;
+constexpr int kGridHeight = 16;
+constexpr int kGridCells = kGridWidth * kGridHeight;
 
 struct Grid {
   int width = 0;
@@ -38,9 +46,8 @@ Grid readgrid(Location location, int16 level) {
   s.cavelevel = level;
   s.heropos = {0, 0};
   Grid g;
-  // The widest and the longest a map of the game is, and a margin.
-  g.width = 40;
-  g.height = 16;
+  g.width = kGridWidth;
+  g.height = kGridHeight;
   g.cells.resize(static_cast<std::size_t>(g.width * g.height));
   for (int y = 0; y < g.height; ++y) {
     for (int x = 0; x < g.width; ++x) {
@@ -51,19 +58,25 @@ Grid readgrid(Location location, int16 level) {
   return g;
 }
 
-const Grid& gridof(const GameState& s) {
-  static const std::array<Grid, 5> grids = {readgrid(Location::Fields, 0), readgrid(Location::Caves, 1),
-                                            readgrid(Location::Caves, 2), readgrid(Location::Caves, 3),
-                                            readgrid(Location::Caves, 4)};
+constexpr int kGrids = 5;  // the fields, and the mines' levels 1 to 4
+
+int gridindex(const GameState& s) {
   const bool caves = s.location == Location::Caves && s.cavelevel >= 1 && s.cavelevel <= 4;
-  return grids[static_cast<std::size_t>(caves ? s.cavelevel : 0)];
+  return caves ? s.cavelevel : 0;
+}
+
+const Grid& gridof(const GameState& s) {
+  static const std::array<Grid, kGrids> grids = {readgrid(Location::Fields, 0), readgrid(Location::Caves, 1),
+                                                 readgrid(Location::Caves, 2), readgrid(Location::Caves, 3),
+                                                 readgrid(Location::Caves, 4)};
+  return grids[static_cast<std::size_t>(gridindex(s))];
 }
 
 constexpr std::array<std::array<int, 2>, 4> kSteps = {{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
 
 // The first step toward the nearest cell holding `target`, avoiding the cells in
 // `avoid` where another way exists; nothing when no way leads there.
-std::optional<Direction> wayto(const GameState& s, int16 target, int16 avoid = -1) {
+std::optional<Direction> searchway(const GameState& s, int16 target, int16 avoid) {
   const Grid& g = gridof(s);
   for (const bool strict : {true, false}) {
     std::vector<int> first(g.cells.size(), -1);
@@ -98,6 +111,32 @@ std::optional<Direction> wayto(const GameState& s, int16 target, int16 avoid = -
   return std::nullopt;
 }
 
+// The way from a cell is the same in every game, so each one is searched once and
+// kept for every game and thread. Workers may race to fill an entry, but they all
+// write the same answer: 0 not searched yet, 1 to 4 the direction + 1, 5 no way.
+constexpr int kCodes = kQuest + 1;
+constexpr std::size_t kWays = std::size_t{kGrids} * kCodes * (kCodes + 1) * kGridCells;
+constexpr std::int8_t kNoWay = 5;
+std::array<std::atomic<std::int8_t>, kWays> knownways;
+
+std::optional<Direction> wayto(const GameState& s, int16 target, int16 avoid = -1) {
+  const int hx = s.heropos[0];
+  const int hy = s.heropos[1];
+  const bool onmap = hx >= 0 && hy >= 0 && hx < kGridWidth && hy < kGridHeight;
+  if (!onmap || target < 0 || target >= kCodes || avoid < -1 || avoid >= kCodes)
+    return searchway(s, target, avoid);
+  const int way = ((gridindex(s) * kCodes + target) * (kCodes + 1) + avoid + 1) * kGridCells;
+  std::atomic<std::int8_t>& known = knownways[static_cast<std::size_t>(way + hy * kGridWidth + hx)];
+  std::int8_t step = known.load(std::memory_order_relaxed);
+  if (step == 0) {
+    const std::optional<Direction> d = searchway(s, target, avoid);
+    step = d ? static_cast<std::int8_t>(static_cast<int>(*d) + 1) : kNoWay;
+    known.store(step, std::memory_order_relaxed);
+  }
+  if (step == kNoWay) return std::nullopt;
+  return static_cast<Direction>(step - 1);
+}
+
 int16 underhero(const GameState& s) { return gridof(s).at(s.heropos[0], s.heropos[1]); }
 bool infield(const GameState& s) { return s.location == Location::Fields; }
 
@@ -119,14 +158,15 @@ Action act(Action::Kind kind, std::string item = {}) {
 // or to regenerate.
 Action wander(const GameState& s, std::mt19937& rng) {
   const Grid& g = gridof(s);
-  std::vector<Direction> open;
+  std::array<Direction, 4> open{};
+  std::size_t n = 0;
   for (int d = 0; d < 4; ++d) {
     const int16 code = g.at(s.heropos[0] + kSteps[static_cast<std::size_t>(d)][0],
                             s.heropos[1] + kSteps[static_cast<std::size_t>(d)][1]);
-    if (code == kOpen) open.push_back(static_cast<Direction>(d));
+    if (code == kOpen) open[n++] = static_cast<Direction>(d);
   }
-  if (open.empty()) return move(static_cast<Direction>(rng() % 4));
-  return move(open[rng() % open.size()]);
+  if (n == 0) return move(static_cast<Direction>(rng() % 4));
+  return move(open[rng() % n]);
 }
 
 // The way back to the town from wherever the hero is: up the mines, out, to the gate.
@@ -157,40 +197,68 @@ bool haskey(const GameState& s) {
   return false;
 }
 
+// The catalogue entry of an item, or nothing for a name the catalogue does not know.
+const ItemRecord* entryof(const GameState& s, std::string_view name) {
+  const int16 i = itemindex(s, name);
+  return i >= 0 ? &s.items[static_cast<std::size_t>(i)] : nullptr;
+}
+
 std::optional<std::string> findpotion(const GameState& s, std::string_view type) {
   std::optional<std::string> best;
   int16 power = 0;
   for (const std::string& item : s.backpack) {
-    const int16 i = itemindex(s, item);
-    if (i >= 0 && itemtype(s, i) == type && itempower(s, i) > power) {
+    const ItemRecord* e = entryof(s, item);
+    if (e && e->type == type && e->power > power) {
       best = item;
-      power = itempower(s, i);
+      power = e->power;
     }
   }
   return best;
 }
 
+// The power of what a body slot holds, looked up once for each slot.
+class WornPowers {
+ public:
+  explicit WornPowers(const GameState& s) : s_(s) {}
+  int16 of(const std::string* slot) {
+    for (std::size_t i = 0; i < known_; ++i) {
+      if (slots_[i] == slot) return powers_[i];
+    }
+    slots_[known_] = slot;
+    powers_[known_] = itempower(s_, itemindex(s_, *slot));
+    return powers_[known_++];
+  }
+
+ private:
+  const GameState& s_;
+  std::array<const std::string*, kBodyParts> slots_{};
+  std::array<int16, kBodyParts> powers_{};
+  std::size_t known_ = 0;
+};
+
 // The best piece the purse allows beyond `reserve`, by the bonus it adds over what
-// is worn; ties go to the cheaper piece.
+// is worn; ties go to the cheaper piece. The blacksmith's wares are the catalogue's
+// pieces for a body slot not kept for the quest, in catalogue order.
 std::optional<std::string> bestupgrade(const GameState& s, int16 reserve, bool weaponsonly) {
-  std::optional<std::string> best;
+  const ItemRecord* best = nullptr;
   int gain = 0;
   int16 cost = 0;
-  for (const std::string& name : blacksmithwares(s)) {
-    const int16 i = itemindex(s, name);
-    const std::string type = itemtype(s, i);
-    if (weaponsonly && type != "weapon") continue;
-    const std::string* worn = slotfortype(s, type);
-    if (!worn) continue;
-    const int g = itempower(s, i) - itempower(s, itemindex(s, *worn));
-    if (g <= 0 || itemcost(s, i) > s.gold - reserve) continue;
-    if (g > gain || (g == gain && itemcost(s, i) < cost)) {
-      best = name;
+  WornPowers worn(s);
+  for (const ItemRecord& piece : s.items) {
+    if (piece.name.empty() || piece.special != kFalse || piece.cost > s.gold - reserve) continue;
+    if (weaponsonly && piece.type != "weapon") continue;
+    const std::string* slot = slotfortype(s, piece.type);
+    if (!slot) continue;
+    const int g = piece.power - worn.of(slot);
+    if (g <= 0) continue;
+    if (g > gain || (g == gain && piece.cost < cost)) {
+      best = &piece;
       gain = g;
-      cost = itemcost(s, i);
+      cost = piece.cost;
     }
   }
-  return best;
+  if (!best) return std::nullopt;
+  return best->name;
 }
 
 // Buying a piece is three visits: buy it, wear it from the backpack, sell what it
@@ -217,8 +285,8 @@ class Shopper {
 int potions(const GameState& s) {
   int n = 0;
   for (const std::string& item : s.backpack) {
-    const int16 i = itemindex(s, item);
-    if (i >= 0 && itemtype(s, i) == "heal") ++n;
+    const ItemRecord* e = entryof(s, item);
+    if (e && e->type == "heal") ++n;
   }
   return n;
 }

@@ -33,6 +33,42 @@ TEST(Status, BonusesFollowWhatIsWorn) {
   EXPECT_EQ(t.attack, "15");
 }
 
+// The refresh remembers where it found each piece in the catalogue; whatever changes
+// what is worn, and however, the bonuses are those of what is worn now.
+TEST(Status, BonusesFollowEveryChangeOfWhatIsWorn) {
+  GameState s = hero();
+  struct Change {
+    std::string GameState::*slot;
+    const char* name;
+    int armor;
+    int weapon;
+  } const changes[] = {
+      {&GameState::weapon, "Claymore", 0, 7},
+      {&GameState::weapon, "Dagger", 0, 2},
+      {&GameState::weapon, "DAGGER", 0, 2},
+      {&GameState::weapon, "Daggers", 0, 0},
+      {&GameState::hat, "Helmet", 3, 0},
+      {&GameState::shield, "Small Shield", 5, 0},
+      {&GameState::hat, "Reinforced Helmet", 7, 0},
+      {&GameState::hat, "", 2, 0},
+      {&GameState::weapon, "Flame Sword", 2, 12},
+  };
+  for (const Change& c : changes) {
+    s.*c.slot = c.name;
+    computebonuses(s);
+    EXPECT_EQ(s.armorbonus, c.armor) << c.name;
+    EXPECT_EQ(s.weaponbonus, c.weapon) << c.name;
+  }
+  // The same pieces under another catalogue, where other entries hold them.
+  GameState other;
+  additem(other, "Flame Sword", "weapon", 3, 10, "", kFalse);
+  additem(other, "Small Shield", "shield", 1, 10, "", kFalse);
+  s.items = other.items;
+  computebonuses(s);
+  EXPECT_EQ(s.armorbonus, 1);
+  EXPECT_EQ(s.weaponbonus, 3);
+}
+
 TEST(Status, PanelTexts) {
   GameState s = hero();
   s.hp = 12;
