@@ -12,6 +12,8 @@
 namespace ef {
 
 class frmBlacksmith : public Screen {
+  Q_OBJECT
+
  public:
   explicit frmBlacksmith(Game& game);
   void load() override;
