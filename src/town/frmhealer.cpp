@@ -12,6 +12,7 @@
 #include "town/healer.h"
 #include "town/shopscreen.h"
 #include "town/trade.h"
+#include "ui/Names.h"
 
 namespace ef {
 
@@ -63,7 +64,7 @@ void frmhealer::load() {
   // The status refresh soon writes the caption the player sees, without the blank.
   CmdHeal->setText(QStringLiteral("Heal ($%1)").arg(game.state.healprice));
   Items->clear();
-  for (const auto& name : healerwares(game.state)) Items->addItem(QString::fromStdString(name));
+  for (const auto& name : healerwares(game.state)) Items->addItem(itemrow(name));
 }
 
 void frmhealer::showprice(int16 price) { CmdHeal->setText(QString::fromStdString(healcaption(price))); }
