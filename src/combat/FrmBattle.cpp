@@ -82,6 +82,10 @@ FrmBattle::FrmBattle(Game& g)
   lmovelist->setObjectName(QStringLiteral("lmovelist"));
   lmovelist->setAccessibleName(tr("Moves"));
   lmovelist->setFixedSize(twipsToPixels(4200), twipsToPixels(2400));
+  // A line longer than the list is wide (a long monster's name in French, say)
+  // goes on to a second line rather than under a scroll bar.
+  lmovelist->setWordWrap(true);
+  lmovelist->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lmovelist->setFocusPolicy(Qt::NoFocus);  // the buttons keep the keyboard
   right->addWidget(lmovelist);
 

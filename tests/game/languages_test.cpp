@@ -3,6 +3,7 @@
 // of items and monsters stay English keys whatever the screens show.
 
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -182,6 +183,25 @@ TEST(InGerman, ThePlayerReadsGermanAndTheGameKeepsTheEnglishState) {
   EXPECT_EQ(german.drawn, english.drawn);
   EXPECT_EQ(german.dialogs, english.dialogs);
   EXPECT_EQ(german.unanswered, english.unanswered);
+}
+
+TEST(InFrench, ALineLongerThanTheMoveListGoesOnToASecondLine) {
+  Session french("fr");
+  initgame(french.s);
+  auto& battle = french.game.screen<FrmBattle>();
+  battle.beginfight("Cave Bear", std::nullopt);
+  BattleOutcome out;
+  out.events.add(BattleEventKind::Slice, int16{12});
+  battle.apply(out);
+  QApplication::processEvents();
+  QListWidget* list = battle.lmovelist;
+  QListWidgetItem* line = list->item(1);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->text(), "Vous tailladez l'ours des cavernes et lui ôtez 12 PV");
+  const QRect shown = list->visualItemRect(line);
+  EXPECT_LE(shown.right(), list->viewport()->width());
+  EXPECT_GT(shown.height(), 3 * list->fontMetrics().height() / 2);
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
 }
 
 QByteArray contents(const QString& path) {
