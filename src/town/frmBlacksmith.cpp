@@ -13,6 +13,7 @@
 #include "town/frmTown.h"
 #include "town/shopscreen.h"
 #include "town/trade.h"
+#include "ui/Names.h"
 
 namespace ef {
 
@@ -70,7 +71,7 @@ void frmBlacksmith::load() { enterbuymode(); }
 void frmBlacksmith::fill(const std::vector<std::string>& names) {
   const QSignalBlocker quiet(itemlistbox);  // a refill is not a choice of the player
   itemlistbox->clear();
-  for (const auto& name : names) itemlistbox->addItem(QString::fromStdString(name));
+  for (const auto& name : names) itemlistbox->addItem(itemrow(name));
   itemlistbox->setCurrentRow(-1);
 }
 
@@ -80,6 +81,7 @@ void frmBlacksmith::enterbuymode() {
   lblCost->clear();
   lblpower->clear();
   CmdPay->setText(tr("&Pay"));
+  sellmode_ = false;
 }
 
 void frmBlacksmith::entersellmode() {
@@ -87,10 +89,11 @@ void frmBlacksmith::entersellmode() {
   lblCost->clear();
   lblpower->clear();
   CmdPay->setText(tr("S&ell"));
+  sellmode_ = true;
   fill(sellable(game.state));
 }
 
-bool frmBlacksmith::buying() const { return CmdPay->text() == tr("&Pay"); }
+bool frmBlacksmith::buying() const { return !sellmode_; }
 
 bool frmBlacksmith::selling() const { return OptSell->isChecked(); }
 

@@ -64,7 +64,7 @@ void frmhealer::load() {
   // The status refresh soon writes the caption the player sees, without the blank.
   CmdHeal->setText(tr("Heal ($%1)").arg(game.state.healprice));
   Items->clear();
-  for (const auto& name : healerwares(game.state)) Items->addItem(QString::fromStdString(name));
+  for (const auto& name : healerwares(game.state)) Items->addItem(itemrow(name));
 }
 
 void frmhealer::showprice(int16 price) { CmdHeal->setText(shown(healcaption(price))); }

@@ -49,7 +49,7 @@ QListWidget* shoplist(const char* name, const QString& accessible, double widthT
 
 QString selectedrow(const QListWidget* list) {
   const QListWidgetItem* item = list->currentItem();
-  return item && item->isSelected() ? item->text() : QString();
+  return item && item->isSelected() ? QString::fromStdString(keyof(item)) : QString();
 }
 
 bool tell(Game& game, const Outcome& outcome) {
@@ -61,7 +61,7 @@ bool tell(Game& game, const Outcome& outcome) {
 
 void showdescription(Game& game, const QString& name) {
   const std::string desc = itemdesc(game.state, itemindex(game.state, name.toStdString()));
-  if (!desc.empty()) game.dialogs.message(QString::fromStdString(desc));
+  if (!desc.empty()) game.dialogs.message(showndescription(desc));
 }
 
 }  // namespace ef

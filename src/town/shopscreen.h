@@ -23,7 +23,7 @@ PictureBox* shoppicture(Game& game, Picture picture, double widthTwips, double h
 QListWidget* shoplist(const char* name, const QString& accessible, double widthTwips, double heightTwips,
                       QWidget* parent);
 
-// The text of the selected row, or empty when nothing is selected.
+// The item the selected row shows (its key), or empty when nothing is selected.
 QString selectedrow(const QListWidget* list);
 
 // Shows the trade's message, if any; returns whether the redraws follow.

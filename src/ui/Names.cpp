@@ -1,14 +1,18 @@
 #include "ui/Names.h"
 
 #include <QCoreApplication>
+#include <QListWidgetItem>
 #include <string>
 
 namespace ef {
 
 QString shownitem(std::string_view key) {
+  if (key.empty()) return {};
   const std::string k(key);
   return QCoreApplication::translate(kItemNames, k.c_str());
 }
+
+QString showndescription(std::string_view description) { return shownitem(description); }
 
 QString shownmonster(std::string_view key, Fill form) {
   const std::string k(key);
@@ -52,6 +56,16 @@ QString shown(const Wording& w) {
     default:
       return text;
   }
+}
+
+QListWidgetItem* itemrow(std::string_view key) {
+  auto* row = new QListWidgetItem(shownitem(key));
+  row->setData(Qt::UserRole, QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+  return row;
+}
+
+std::string keyof(const QListWidgetItem* row) {
+  return row ? row->data(Qt::UserRole).toString().toStdString() : std::string();
 }
 
 }  // namespace ef
