@@ -143,8 +143,19 @@ int main(int argc, char* argv[]) {
   ef::refreshstatus(game);
   game.screen<ef::frmGuild>().showguild();
   ok &= save(game.screen<ef::frmGuild>(), dir);
-  game.screen<ef::frmStory>().startstory(ef::Story::Opening);
-  ok &= save(game.screen<ef::frmStory>(), dir);
+  // Every page of both stories, the longest texts of the game: "frmStory" is the
+  // opening's first page, "frmStory-opening-2" its second, "frmStory-victory-1" ...
+  auto& story = game.screen<ef::frmStory>();
+  for (const ef::Story which : {ef::Story::Opening, ef::Story::Victory}) {
+    story.startstory(which);
+    const QString name = which == ef::Story::Opening ? QStringLiteral("opening") : QStringLiteral("victory");
+    for (int page = 1;; ++page) {
+      const bool first = which == ef::Story::Opening && page == 1;
+      ok &= save(story, dir, first ? QString() : QStringLiteral("-%1-%2").arg(name).arg(page));
+      if (!story.Nextframe->isEnabled()) break;
+      story.Nextframe->click();
+    }
+  }
   game.screen<ef::frmDeath>().showdeath();
   ok &= save(game.screen<ef::frmDeath>(), dir);
   ok &= save(game.screen<ef::frmAbout>(), dir);

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ef::Dialogs</name>
+    <message>
+        <source>Emberfall</source>
+        <translation>Emberfall</translation>
+    </message>
+</context>
+<context>
     <name>ef::FileMenu</name>
     <message>
         <source>&amp;File</source>
@@ -22,6 +29,446 @@
     <message>
         <source>Exit</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Emberfall Files (*.efs)</source>
+        <translation>Emberfall-Spielstände (*.efs)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Unable to load file. May be an old file, be corrupted,or not a proper save file.</source>
+        <translation>Die Datei lässt sich nicht laden. Vielleicht ist sie zu alt, beschädigt oder kein Spielstand.</translation>
+    </message>
+    <message>
+        <source>Unable to save the game to %1: %2</source>
+        <translation>Das Spiel konnte nicht unter %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Existing file is not writable</source>
+        <translation>Die vorhandene Datei ist nicht beschreibbar</translation>
+    </message>
+</context>
+<context>
+    <name>ef::FrmBattle</name>
+    <message>
+        <source>Fight!</source>
+        <translation>Kampf!</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Benutzen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <translation>LP</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Kampfverlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Attack</source>
+        <translation>&amp;Angreifen</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Fliehen</translation>
+    </message>
+    <message>
+        <source>&amp;Run!</source>
+        <translation>&amp;Fliehen!</translation>
+    </message>
+    <message>
+        <source>Health %1 percent</source>
+        <translation>Gesundheit %1 Prozent</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Verlassen</translation>
+    </message>
+</context>
+<context>
+    <name>ef::FrmUse</name>
+    <message>
+        <source>Use</source>
+        <translation>Einsetzen</translation>
+    </message>
+    <message>
+        <source>Warrior Skill</source>
+        <translation>Kriegerfertigkeit</translation>
+    </message>
+    <message>
+        <source>%1 EP</source>
+        <translation>%1 EP</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Einsetzen</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
+        <source>&amp;Activate</source>
+        <translation>&amp;Benutzen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ef::Pictures</name>
+    <message>
+        <source>Grass</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Mauer</translation>
+    </message>
+    <message>
+        <source>Dark ground</source>
+        <translation>Dunkler Boden</translation>
+    </message>
+    <message>
+        <source>Town gate</source>
+        <translation>Stadttor</translation>
+    </message>
+    <message>
+        <source>Mines entrance</source>
+        <translation>Mineneingang</translation>
+    </message>
+    <message>
+        <source>Way up</source>
+        <translation>Weg nach oben</translation>
+    </message>
+    <message>
+        <source>Stairs down</source>
+        <translation>Treppe nach unten</translation>
+    </message>
+    <message>
+        <source>Dragon&apos;s lair</source>
+        <translation>Drachenhort</translation>
+    </message>
+    <message>
+        <source>Hero, a knight with sword and shield</source>
+        <translation>Held, ein Ritter mit Schwert und Schild</translation>
+    </message>
+    <message>
+        <source>Wooden door in a stone arch</source>
+        <translation>Holztür in einem Steinbogen</translation>
+    </message>
+    <message>
+        <source>Two knights fighting</source>
+        <translation>Zwei kämpfende Ritter</translation>
+    </message>
+    <message>
+        <source>A warrior facing a snake</source>
+        <translation>Ein Krieger vor einer Schlange</translation>
+    </message>
+    <message>
+        <source>A skeleton fighting a knight</source>
+        <translation>Ein Skelett im Kampf mit einem Ritter</translation>
+    </message>
+    <message>
+        <source>A dragon&apos;s head against the night sky</source>
+        <translation>Ein Drachenkopf vor dem Nachthimmel</translation>
+    </message>
+    <message>
+        <source>Backpack</source>
+        <translation>Rucksack</translation>
+    </message>
+    <message>
+        <source>Two-handed sword</source>
+        <translation>Zweihänder</translation>
+    </message>
+    <message>
+        <source>Wooden cross</source>
+        <translation>Holzkreuz</translation>
+    </message>
+    <message>
+        <source>Old bearded man in a pointed hat with a staff</source>
+        <translation>Alter bärtiger Mann mit Spitzhut und Stab</translation>
+    </message>
+    <message>
+        <source>Skull and crossbones</source>
+        <translation>Totenkopf mit gekreuzten Knochen</translation>
+    </message>
+    <message>
+        <source>Dragon&apos;s head</source>
+        <translation>Drachenkopf</translation>
+    </message>
+    <message>
+        <source>Green dragon&apos;s head</source>
+        <translation>Grüner Drachenkopf</translation>
+    </message>
+</context>
+<context>
+    <name>ef::backpack</name>
+    <message>
+        <source>You are already at full health</source>
+        <translation>Du bist bereits bei voller Gesundheit</translation>
+    </message>
+    <message>
+        <source>You are already at full energy</source>
+        <translation>Deine Energie ist bereits voll</translation>
+    </message>
+    <message>
+        <source>unknown type of%1</source>
+        <translation>unbekannte Art: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Wield</source>
+        <translation>&amp;Führen</translation>
+    </message>
+    <message>
+        <source>&amp;Wear</source>
+        <translation>&amp;Anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Benutzen</translation>
+    </message>
+</context>
+<context>
+    <name>ef::battle</name>
+    <message>
+        <source>You miss %1</source>
+        <translation>Du verfehlst %1</translation>
+    </message>
+    <message>
+        <source>You slice %1 for %2</source>
+        <translation>Deine Klinge trifft %1: %2 Schaden</translation>
+    </message>
+    <message>
+        <source>%1 missed you</source>
+        <translation>%1 verfehlt dich</translation>
+    </message>
+    <message>
+        <source>%1 hits you for %2</source>
+        <translation>%1 trifft dich: %2 Schaden</translation>
+    </message>
+    <message>
+        <source>You killed %1</source>
+        <translation>Du hast %1 erschlagen</translation>
+    </message>
+    <message>
+        <source>You get %1 experience</source>
+        <translation>Du erhältst %1 Erfahrungspunkte</translation>
+    </message>
+    <message>
+        <source>   and %1 pieces of gold</source>
+        <translation>   und %1 Goldstücke</translation>
+    </message>
+    <message>
+        <source>You fail to get away!</source>
+        <translation>Die Flucht misslingt!</translation>
+    </message>
+    <message>
+        <source>You pound for %1</source>
+        <translation>Dein Wuchtschlag: %1 Schaden</translation>
+    </message>
+    <message>
+        <source>You smite for %1</source>
+        <translation>Dein Strafschlag: %1 Schaden</translation>
+    </message>
+    <message>
+        <source>You are berserk!</source>
+        <translation>Du verfällst in Berserkerwut!</translation>
+    </message>
+    <message>
+        <source>You are healed for %1</source>
+        <translation>Du wirst um %1 LP geheilt</translation>
+    </message>
+    <message>
+        <source>You toss a %1</source>
+        <translation>Du wirfst eine %1</translation>
+    </message>
+    <message>
+        <source>You NEED Energy</source>
+        <translation>Du BRAUCHST Energie</translation>
+    </message>
+    <message>
+        <source>Whoops</source>
+        <translation>Hoppla</translation>
+    </message>
+    <message>
+        <source>Your proficiency in pound has increased its level to %1</source>
+        <translation>Dein Geschick im Wuchtschlag ist auf Stufe %1 gestiegen</translation>
+    </message>
+    <message>
+        <source>More Power</source>
+        <translation>Mehr Macht</translation>
+    </message>
+    <message>
+        <source>Your proficiency in berserk has increased its level to %1</source>
+        <translation>Deine Beherrschung der Berserkerwut ist auf Stufe %1 gestiegen</translation>
+    </message>
+    <message>
+        <source>Massive Magic</source>
+        <translation>Mächtige Magie</translation>
+    </message>
+    <message>
+        <source>Your proficiency in smite has increased its level to %1</source>
+        <translation>Dein Geschick im Strafschlag ist auf Stufe %1 gestiegen</translation>
+    </message>
+    <message>
+        <source>Your proficiency in bandaging has increased its level to %1</source>
+        <translation>Dein Geschick im Verbinden ist auf Stufe %1 gestiegen</translation>
+    </message>
+</context>
+<context>
+    <name>ef::frmAbout</name>
+    <message>
+        <source>About Emberfall</source>
+        <translation>Über Emberfall</translation>
+    </message>
+    <message>
+        <source>Emberfall</source>
+        <translation>Emberfall</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>A small role-playing game of a mining town and its dragon.</source>
+        <translation>Ein kleines Rollenspiel um eine Bergbaustadt und ihren Drachen.</translation>
+    </message>
+    <message>
+        <source>Written by the Emberfall developers.</source>
+        <translation>Geschrieben von den Emberfall-Entwicklern.</translation>
+    </message>
+    <message>
+        <source>Built with Qt; pictures drawn for the game.</source>
+        <translation>Mit Qt gebaut; die Bilder sind eigens für das Spiel gezeichnet.</translation>
+    </message>
+    <message>
+        <source>Free to play, share and change.</source>
+        <translation>Frei zum Spielen, Weitergeben und Verändern.</translation>
+    </message>
+    <message>
+        <source>Thank you for playing!</source>
+        <translation>Danke fürs Spielen!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ef::frmBlacksmith</name>
+    <message>
+        <source>Blacksmith</source>
+        <translation>Schmied</translation>
+    </message>
+    <message>
+        <source>&amp;Buy</source>
+        <translation>&amp;Kaufen</translation>
+    </message>
+    <message>
+        <source>&amp;Sell</source>
+        <translation>&amp;Verkaufen</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Gegenstände</translation>
+    </message>
+    <message>
+        <source>Cost:</source>
+        <translation>Kosten:</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Stärke:</translation>
+    </message>
+    <message>
+        <source>&amp;Pay</source>
+        <translation>&amp;Bezahlen</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Blacksmith</source>
+        <translation>Schmiede ver&amp;lassen</translation>
+    </message>
+    <message>
+        <source>Blacksmith - Buying</source>
+        <translation>Schmied - Kaufen</translation>
+    </message>
+    <message>
+        <source>Blacksmith - Selling</source>
+        <translation>Schmied - Verkaufen</translation>
+    </message>
+    <message>
+        <source>S&amp;ell</source>
+        <translation>V&amp;erkaufen</translation>
+    </message>
+</context>
+<context>
+    <name>ef::frmCreation</name>
+    <message>
+        <source>Character Creation</source>
+        <translation>Heldenerschaffung</translation>
+    </message>
+    <message>
+        <source>HP =</source>
+        <translation>LP =</translation>
+    </message>
+    <message>
+        <source>EP = </source>
+        <translation>EP = </translation>
+    </message>
+    <message>
+        <source>Attack = </source>
+        <translation>Angriff = </translation>
+    </message>
+    <message>
+        <source>Defense = </source>
+        <translation>Abwehr = </translation>
+    </message>
+    <message>
+        <source>Gold = </source>
+        <translation>Gold = </translation>
+    </message>
+    <message>
+        <source>&amp;Roll</source>
+        <translation>&amp;Würfeln</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Behalten</translation>
+    </message>
+    <message>
+        <source>Roll the dice first!</source>
+        <translation>Erst würfeln!</translation>
+    </message>
+    <message>
+        <source>DUH!</source>
+        <translation>HALLO?!</translation>
+    </message>
+    <message>
+        <source>Warrior Name: </source>
+        <translation>Name des Kriegers: </translation>
+    </message>
+    <message>
+        <source>Choose your name</source>
+        <translation>Wähle deinen Namen</translation>
     </message>
 </context>
 <context>
@@ -53,6 +500,915 @@
     <message>
         <source>You Have Won!</source>
         <translation>Du hast gewonnen!</translation>
+    </message>
+</context>
+<context>
+    <name>ef::frmEntrance</name>
+    <message>
+        <source>Emberfall by Quillmoor</source>
+        <translation>Emberfall von Quillmoor</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Emberfall</source>
+        <translation>Emberfall</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Load Game</source>
+        <translation>Spiel &amp;laden</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>ef::frmGuild</name>
+    <message>
+        <source>Pound</source>
+        <translation>Wuchtschlag</translation>
+    </message>
+    <message>
+        <source>Stun</source>
+        <translation>Betäubung</translation>
+    </message>
+    <message>
+        <source>Berserk</source>
+        <translation>Berserkerwut</translation>
+    </message>
+    <message>
+        <source>Double Hit</source>
+        <translation>Doppelschlag</translation>
+    </message>
+    <message>
+        <source>Smite</source>
+        <translation>Strafschlag</translation>
+    </message>
+    <message>
+        <source>Bandage</source>
+        <translation>Verband</translation>
+    </message>
+    <message>
+        <source>Guild</source>
+        <translation>Gilde</translation>
+    </message>
+    <message>
+        <source>Raise %1</source>
+        <translation>%1 steigern</translation>
+    </message>
+    <message>
+        <source>Skill Points:</source>
+        <translation>Fertigkeitspunkte:</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Guild</source>
+        <translation>Gilde ver&amp;lassen</translation>
+    </message>
+</context>
+<context>
+    <name>ef::frmInventory</name>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
+        <source>Backpack</source>
+        <translation>Rucksack</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>Head:</source>
+        <translation>Kopf:</translation>
+    </message>
+    <message>
+        <source>Body:</source>
+        <translation>Körper:</translation>
+    </message>
+    <message>
+        <source>Arms:</source>
+        <translation>Arme:</translation>
+    </message>
+    <message>
+        <source>Legs:</source>
+        <translation>Beine:</translation>
+    </message>
+    <message>
+        <source>Left hand:</source>
+        <translation>Linke Hand:</translation>
+    </message>
+    <message>
+        <source>Right hand:</source>
+        <translation>Rechte Hand:</translation>
+    </message>
+    <message>
+        <source>Take off</source>
+        <translation>Ablegen</translation>
+    </message>
+    <message>
+        <source>Wear</source>
+        <translation>Anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;Drop</source>
+        <translation>&amp;Wegwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Close Backpack</source>
+        <translation>Rucksack &amp;schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ef::frmMain</name>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Enter &amp;Town</source>
+        <translation>&amp;Stadt betreten</translation>
+    </message>
+    <message>
+        <source>Open ground</source>
+        <translation>Offenes Gelände</translation>
+    </message>
+    <message>
+        <source>Open floor</source>
+        <translation>Freier Boden</translation>
+    </message>
+</context>
+<context>
+    <name>ef::frmStatus</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <translation>LP</translation>
+    </message>
+    <message>
+        <source>EP</source>
+        <translation>EP</translation>
+    </message>
+    <message>
+        <source>Attack</source>
+        <translation>Angriff</translation>
+    </message>
+    <message>
+        <source>Defense</source>
+        <translation>Abwehr</translation>
+    </message>
+    <message>
+        <source>Exp</source>
+        <translation>Erf.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Backpack (Ctrl+B)</source>
+        <translation>Rucksack (Strg+B)</translation>
+    </message>
+</context>
+<context>
+    <name>ef::frmStory</name>
+    <message>
+        <source>Story</source>
+        <translation>Geschichte</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Story</source>
+        <translation>Geschichte &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Next -&gt;</source>
+        <translation>&amp;Weiter -&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ef::frmTown</name>
+    <message>
+        <source>                 Town</source>
+        <translation>                 Stadt</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty</source>
+        <translation>Sch&amp;wierigkeit</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Story</source>
+        <translation>Geschichte</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>&amp;Blacksmith</source>
+        <translation>&amp;Schmied</translation>
+    </message>
+    <message>
+        <source>&amp;Guild</source>
+        <translation>&amp;Gilde</translation>
+    </message>
+    <message>
+        <source>H&amp;ealer</source>
+        <translation>H&amp;eiler</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Town</source>
+        <translation>Stadt &amp;verlassen</translation>
+    </message>
+</context>
+<context>
+    <name>ef::frmhealer</name>
+    <message>
+        <source>Healer&apos;s</source>
+        <translation>Beim Heiler</translation>
+    </message>
+    <message>
+        <source>Heal</source>
+        <translation>Heilen</translation>
+    </message>
+    <message>
+        <source>&amp;Donate</source>
+        <translation>&amp;Spenden</translation>
+    </message>
+    <message>
+        <source>Potions and bombs</source>
+        <translation>Tränke und Bomben</translation>
+    </message>
+    <message>
+        <source>Price:</source>
+        <translation>Preis:</translation>
+    </message>
+    <message>
+        <source>Power:</source>
+        <translation>Stärke:</translation>
+    </message>
+    <message>
+        <source>&amp;Buy</source>
+        <translation>&amp;Kaufen</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Church</source>
+        <translation>Kirche &amp;verlassen</translation>
+    </message>
+    <message>
+        <source>Heal ($%1)</source>
+        <translation>Heilen ($%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ef::item</name>
+    <message>
+        <source>Rusty Knife</source>
+        <translation>Rostiges Messer</translation>
+    </message>
+    <message>
+        <source>A rather useless knife</source>
+        <translation>Ein ziemlich nutzloses Messer</translation>
+    </message>
+    <message>
+        <source>Dagger</source>
+        <translation>Dolch</translation>
+    </message>
+    <message>
+        <source>A small but useful dagger</source>
+        <translation>Ein kleiner, aber nützlicher Dolch</translation>
+    </message>
+    <message>
+        <source>Short Sword</source>
+        <translation>Kurzschwert</translation>
+    </message>
+    <message>
+        <source>Longer than a dagger, but shorter than a longsword, a short sword is mainly used for stabbing</source>
+        <translation>Länger als ein Dolch, aber kürzer als ein Langschwert: Ein Kurzschwert dient vor allem zum Zustechen</translation>
+    </message>
+    <message>
+        <source>Bastard Sword</source>
+        <translation>Anderthalbhänder</translation>
+    </message>
+    <message>
+        <source>Halfway between a one-handed sword and a two-handed sword, it can either be wielded with one or two hands</source>
+        <translation>Halb Einhänder, halb Zweihänder: Man führt ihn mit einer oder mit beiden Händen</translation>
+    </message>
+    <message>
+        <source>Long Sword</source>
+        <translation>Langschwert</translation>
+    </message>
+    <message>
+        <source>Claymore</source>
+        <translation>Claymore</translation>
+    </message>
+    <message>
+        <source>Flamebegche</source>
+        <translation>Flamberge</translation>
+    </message>
+    <message>
+        <source>Slasher Sword</source>
+        <translation>Schlitzerschwert</translation>
+    </message>
+    <message>
+        <source>Able to pass through almost all armor, the blade narrows to a pinpoint edge</source>
+        <translation>Die Klinge läuft in eine nadelfeine Spitze aus und dringt durch fast jede Rüstung</translation>
+    </message>
+    <message>
+        <source>Flame Sword</source>
+        <translation>Feuerschwert</translation>
+    </message>
+    <message>
+        <source>Flames run along the edge of the blade</source>
+        <translation>Flammen züngeln an der Schneide entlang</translation>
+    </message>
+    <message>
+        <source>Leather Coif</source>
+        <translation>Lederhaube</translation>
+    </message>
+    <message>
+        <source>Just somthing to keep monsters from whacking you on the head</source>
+        <translation>Nur etwas, damit dir die Monster nicht eins über den Schädel ziehen</translation>
+    </message>
+    <message>
+        <source>Chainmail Coif</source>
+        <translation>Kettenhaube</translation>
+    </message>
+    <message>
+        <source>Slightly more protective, but still. . .</source>
+        <translation>Schützt etwas besser, aber trotzdem. . .</translation>
+    </message>
+    <message>
+        <source>Helmet</source>
+        <translation>Helm</translation>
+    </message>
+    <message>
+        <source>There are still some dents in this helmet from the previous owner</source>
+        <translation>In diesem Helm sind noch ein paar Beulen vom Vorbesitzer</translation>
+    </message>
+    <message>
+        <source>Reinforced Helmet</source>
+        <translation>Verstärkter Helm</translation>
+    </message>
+    <message>
+        <source>A helmet sporting some reinforcing bars</source>
+        <translation>Ein Helm, der stolz ein paar Verstärkungsstreben zur Schau trägt</translation>
+    </message>
+    <message>
+        <source>Leather Sleeves</source>
+        <translation>Lederärmel</translation>
+    </message>
+    <message>
+        <source>Chainmail Sleeves</source>
+        <translation>Kettenärmel</translation>
+    </message>
+    <message>
+        <source>Leather Breastplate</source>
+        <translation>Lederbrustpanzer</translation>
+    </message>
+    <message>
+        <source>Chain Breastplate</source>
+        <translation>Kettenbrustpanzer</translation>
+    </message>
+    <message>
+        <source>Dragon Breastplate</source>
+        <translation>Drachenbrustpanzer</translation>
+    </message>
+    <message>
+        <source>The scales glitter with power</source>
+        <translation>Die Schuppen glitzern vor Macht</translation>
+    </message>
+    <message>
+        <source>Leather Leggings</source>
+        <translation>Lederbeinlinge</translation>
+    </message>
+    <message>
+        <source>Chainmail Leggings</source>
+        <translation>Kettenbeinlinge</translation>
+    </message>
+    <message>
+        <source>Small Shield</source>
+        <translation>Kleiner Schild</translation>
+    </message>
+    <message>
+        <source>Large Shield</source>
+        <translation>Großer Schild</translation>
+    </message>
+    <message>
+        <source>It leaves your legs exposed, but is great otherwise.</source>
+        <translation>Die Beine bleiben ungeschützt, aber sonst ist er großartig.</translation>
+    </message>
+    <message>
+        <source>Tower Shield</source>
+        <translation>Turmschild</translation>
+    </message>
+    <message>
+        <source>A huge shield, large enough to completely hide behind</source>
+        <translation>Ein riesiger Schild, groß genug, um sich ganz dahinter zu verstecken</translation>
+    </message>
+    <message>
+        <source>A small, rusty key that was lying in a field</source>
+        <translation>Ein kleiner, rostiger Schlüssel, der auf einem Feld lag</translation>
+    </message>
+    <message>
+        <source>Light healing potion</source>
+        <translation>Leichter Heiltrank</translation>
+    </message>
+    <message>
+        <source>The healing liquid sloshes around in the container</source>
+        <translation>Die heilende Flüssigkeit schwappt im Fläschchen hin und her</translation>
+    </message>
+    <message>
+        <source>Healing potion</source>
+        <translation>Heiltrank</translation>
+    </message>
+    <message>
+        <source>Healing radiates out from the container</source>
+        <translation>Heilkraft strahlt aus dem Fläschchen</translation>
+    </message>
+    <message>
+        <source>Super healing potion</source>
+        <translation>Super-Heiltrank</translation>
+    </message>
+    <message>
+        <source>Able to cure most anything, this should be saved for the most dire circumstances</source>
+        <translation>Heilt so gut wie alles; heb ihn dir für die allergrößte Not auf</translation>
+    </message>
+    <message>
+        <source>Poison bomb</source>
+        <translation>Giftbombe</translation>
+    </message>
+    <message>
+        <source>A foul-looking potion enclosed in highly breakable glass</source>
+        <translation>Ein übel aussehender Trank in äußerst zerbrechlichem Glas</translation>
+    </message>
+    <message>
+        <source>Smoke bomb</source>
+        <translation>Rauchbombe</translation>
+    </message>
+    <message>
+        <source>Smoke billows inside the container</source>
+        <translation>Im Fläschchen wallt Rauch</translation>
+    </message>
+    <message>
+        <source>Restoring potion</source>
+        <translation>Stärkungstrank</translation>
+    </message>
+    <message>
+        <source>A glowing liquid sits inside the glass</source>
+        <translation>Im Glas ruht eine leuchtende Flüssigkeit</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
+    </message>
+</context>
+<context>
+    <name>ef::monster</name>
+    <message>
+        <source>Dragon</source>
+        <comment>subject</comment>
+        <translation>Der Drache</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <comment>object</comment>
+        <translation>den Drachen</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <translation>Drache</translation>
+    </message>
+    <message>
+        <source>Ant</source>
+        <translation>Ameise</translation>
+    </message>
+    <message>
+        <source>Ant</source>
+        <comment>subject</comment>
+        <translation>Die Ameise</translation>
+    </message>
+    <message>
+        <source>Ant</source>
+        <comment>object</comment>
+        <translation>die Ameise</translation>
+    </message>
+    <message>
+        <source>Spider</source>
+        <translation>Spinne</translation>
+    </message>
+    <message>
+        <source>Spider</source>
+        <comment>subject</comment>
+        <translation>Die Spinne</translation>
+    </message>
+    <message>
+        <source>Spider</source>
+        <comment>object</comment>
+        <translation>die Spinne</translation>
+    </message>
+    <message>
+        <source>Rat</source>
+        <translation>Ratte</translation>
+    </message>
+    <message>
+        <source>Rat</source>
+        <comment>subject</comment>
+        <translation>Die Ratte</translation>
+    </message>
+    <message>
+        <source>Rat</source>
+        <comment>object</comment>
+        <translation>die Ratte</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <translation>Schlange</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <comment>subject</comment>
+        <translation>Die Schlange</translation>
+    </message>
+    <message>
+        <source>Snake</source>
+        <comment>object</comment>
+        <translation>die Schlange</translation>
+    </message>
+    <message>
+        <source>Boar</source>
+        <translation>Keiler</translation>
+    </message>
+    <message>
+        <source>Boar</source>
+        <comment>subject</comment>
+        <translation>Der Keiler</translation>
+    </message>
+    <message>
+        <source>Boar</source>
+        <comment>object</comment>
+        <translation>den Keiler</translation>
+    </message>
+    <message>
+        <source>Slime</source>
+        <translation>Schleim</translation>
+    </message>
+    <message>
+        <source>Slime</source>
+        <comment>subject</comment>
+        <translation>Der Schleim</translation>
+    </message>
+    <message>
+        <source>Slime</source>
+        <comment>object</comment>
+        <translation>den Schleim</translation>
+    </message>
+    <message>
+        <source>Cave Bear</source>
+        <translation>Höhlenbär</translation>
+    </message>
+    <message>
+        <source>Cave Bear</source>
+        <comment>subject</comment>
+        <translation>Der Höhlenbär</translation>
+    </message>
+    <message>
+        <source>Cave Bear</source>
+        <comment>object</comment>
+        <translation>den Höhlenbären</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <translation>Skelett</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <comment>subject</comment>
+        <translation>Das Skelett</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <comment>object</comment>
+        <translation>das Skelett</translation>
+    </message>
+    <message>
+        <source>Warrior</source>
+        <translation>Krieger</translation>
+    </message>
+    <message>
+        <source>Warrior</source>
+        <comment>subject</comment>
+        <translation>Der Krieger</translation>
+    </message>
+    <message>
+        <source>Warrior</source>
+        <comment>object</comment>
+        <translation>den Krieger</translation>
+    </message>
+</context>
+<context>
+    <name>ef::skill</name>
+    <message>
+        <source>Pound</source>
+        <translation>Wuchtschlag</translation>
+    </message>
+    <message>
+        <source>Stun</source>
+        <translation>Betäubung</translation>
+    </message>
+    <message>
+        <source>Berserk</source>
+        <translation>Berserkerwut</translation>
+    </message>
+    <message>
+        <source>Double Hit</source>
+        <translation>Doppelschlag</translation>
+    </message>
+    <message>
+        <source>Smite</source>
+        <translation>Strafschlag</translation>
+    </message>
+    <message>
+        <source>Bandage</source>
+        <translation>Verband</translation>
+    </message>
+</context>
+<context>
+    <name>ef::status</name>
+    <message>
+        <source>%1&apos;s Status</source>
+        <translation>Status von %1</translation>
+    </message>
+    <message>
+        <source>Heal($%1)</source>
+        <translation>Heilen($%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ef::steps</name>
+    <message>
+        <source>&amp;Enter Mines</source>
+        <translation>&amp;Mine betreten</translation>
+    </message>
+    <message>
+        <source>&amp;Down Stairs</source>
+        <translation>Treppe &amp;hinab</translation>
+    </message>
+    <message>
+        <source>&amp;Exit Mines</source>
+        <translation>Mine &amp;verlassen</translation>
+    </message>
+    <message>
+        <source>&amp;Climb Up</source>
+        <translation>&amp;Aufsteigen</translation>
+    </message>
+    <message>
+        <source>Caves</source>
+        <translation>Höhlen</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>You trip on barbed wire, the scratches incur %1 damage</source>
+        <translation>Du stolperst über Stacheldraht; die Kratzer kosten dich %1 LP</translation>
+    </message>
+    <message>
+        <source>Ouch!</source>
+        <translation>Autsch!</translation>
+    </message>
+    <message>
+        <source>You trip on barbed wire, but your armor protects you from any damage!</source>
+        <translation>Du stolperst über Stacheldraht, doch deine Rüstung bewahrt dich vor jedem Schaden!</translation>
+    </message>
+    <message>
+        <source>You find something,but you have no room in you backpack. Come back later.</source>
+        <translation>Du findest etwas, aber in deinem Rucksack ist kein Platz mehr. Komm später wieder.</translation>
+    </message>
+    <message>
+        <source>You find a key and store it in your backpack</source>
+        <translation>Du findest einen Schlüssel und steckst ihn in deinen Rucksack</translation>
+    </message>
+    <message>
+        <source>Found at Last</source>
+        <translation>Endlich gefunden</translation>
+    </message>
+    <message>
+        <source>You found %1 pieces of gold!</source>
+        <translation>Du hast %1 Goldstücke gefunden!</translation>
+    </message>
+    <message>
+        <source>You spy a sign,&quot;Do not enter, monsters ahead,&quot;a huge door blocks your entry, there&apos;s a key hole, maybe there is a key somewhere?</source>
+        <translation>Du erspähst ein Schild: „Betreten verboten, Monster voraus.“ Ein riesiges Tor versperrt dir den Weg. Es hat ein Schlüsselloch – vielleicht liegt irgendwo ein Schlüssel?</translation>
+    </message>
+    <message>
+        <source>Keep looking in the fields</source>
+        <translation>Such weiter auf den Feldern</translation>
+    </message>
+    <message>
+        <source>You find a treasure box, it contained 50 gold.</source>
+        <translation>Du findest eine Schatztruhe. Darin lagen 50 Goldstücke.</translation>
+    </message>
+    <message>
+        <source>WOOT!</source>
+        <translation>JUHU!</translation>
+    </message>
+    <message>
+        <source>This is obviously the home of a dragon. Enter?</source>
+        <translation>Hier haust ganz offensichtlich ein Drache. Eintreten?</translation>
+    </message>
+    <message>
+        <source>Danger</source>
+        <translation>Gefahr</translation>
+    </message>
+    <message>
+        <source>Bad location of %1 found.</source>
+        <translation>Ungültiger Ort %1 gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>ef::story</name>
+    <message>
+        <source>Hevet: a small mining town located 5 days journey south from the capital. It is located in a small valley and has a lack of open jobs. Except, of course, in the mines. Though all mining labor is taken from the town, the mines are perpetually in need of guards.</source>
+        <translation>Hevet: eine kleine Bergbaustadt, 5 Tagesreisen südlich der Hauptstadt. Sie liegt in einem kleinen Tal, und Arbeit ist knapp. Außer natürlich in den Minen. Zwar kommen alle Bergleute aus der Stadt, doch Wachen brauchen die Minen immerzu.</translation>
+    </message>
+    <message>
+        <source>Low pay, work takes place in darkness, and you have to fight off huge rats. Still, it&apos;s good for desperation work, and that&apos;s where you are now. All you have to your name is a leather jacket, and a small knife. The few gold pieces you had were taken by robbers on the road.</source>
+        <translation>Schlechter Lohn, Arbeit im Dunkeln, und riesige Ratten wollen abgewehrt werden. Trotzdem: Wer verzweifelt ist, nimmt so etwas an, und verzweifelt bist du jetzt. Alles, was du dein Eigen nennst, sind ein Lederwams und ein kleines Messer. Die paar Goldstücke, die du hattest, haben dir Räuber unterwegs abgenommen.</translation>
+    </message>
+    <message>
+        <source>You arrive at the mines, only to find them eerily deserted. This can&apos;t be good. You start off towards Hevet, only stopping to examine what appear to be large spider tracks.</source>
+        <translation>Du erreichst die Minen und findest sie unheimlich verlassen vor. Das kann nichts Gutes bedeuten. Du machst dich auf den Weg nach Hevet und hältst nur einmal an, um etwas zu untersuchen, das nach den Spuren einer großen Spinne aussieht.</translation>
+    </message>
+    <message>
+        <source>You arrive at the town only to find everyone looking nervous and carrying weapons. After a little discreet listening the reason for the abandoned mine becomes clear.</source>
+        <translation>In der Stadt angekommen, siehst du nur nervöse Gesichter, und alle tragen Waffen. Nach ein wenig unauffälligem Lauschen wird klar, warum die Mine verlassen ist.</translation>
+    </message>
+    <message>
+        <source>It appears that late last week, a dragon flew into the valley and set up residence in the mines, after either chasing off or eating everyone inside. According to the latest reports, the dragon has set up camp in a new vein in the bottom level of the mine.</source>
+        <translation>Offenbar ist Ende letzter Woche ein Drache ins Tal geflogen und hat sich in den Minen eingenistet, nachdem er alle darin entweder verjagt oder gefressen hatte. Den neuesten Berichten zufolge hat sich der Drache in einer neuen Ader auf der untersten Sohle der Mine eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The mayor has offered a very large reward to anyone who will kill the Dragon. However, you would have great problems surviving an encounter at this time. There is a solution to that, of course. You will need to find enough gold to buy new equipment and only then attack.</source>
+        <translation>Der Bürgermeister hat jedem eine sehr hohe Belohnung versprochen, der den Drachen tötet. Allerdings würdest du eine Begegnung mit ihm im Moment kaum überleben. Dagegen gibt es natürlich ein Mittel: Du musst genug Gold finden, um dir neue Ausrüstung zu kaufen, und erst dann angreifen.</translation>
+    </message>
+    <message>
+        <source>It looks like time for a good old fashioned Emberfall.</source>
+        <translation>Zeit für ein gutes altmodisches Emberfall, wie es aussieht.</translation>
+    </message>
+    <message>
+        <source>You pull back, expecting another attack. However, the dragon is not moving. You wait for about a minute, then approach the dragon, and poke it with your sword. When it doesn&apos;t move even then, you know its dead.</source>
+        <translation>Du weichst zurück und rechnest mit dem nächsten Angriff. Doch der Drache rührt sich nicht. Du wartest etwa eine Minute, dann trittst du an den Drachen heran und stupst ihn mit deinem Schwert an. Als er sich selbst da nicht rührt, weißt du: Er ist tot.</translation>
+    </message>
+    <message>
+        <source>You loot the hideout, and return to the surface. Understandably, the town welcomes you with open arms and immediately creates a statue of you.</source>
+        <translation>Du plünderst das Versteck und kehrst an die Oberfläche zurück. Verständlicherweise empfängt dich die Stadt mit offenen Armen und errichtet dir umgehend eine Statue.</translation>
+    </message>
+</context>
+<context>
+    <name>ef::town</name>
+    <message>
+        <source>You are too poor. Come back when you have more gold.</source>
+        <translation>Du bist zu arm. Komm wieder, wenn du mehr Gold hast.</translation>
+    </message>
+    <message>
+        <source>No Credit!</source>
+        <translation>Kein Kredit!</translation>
+    </message>
+    <message>
+        <source>Your backpack is full</source>
+        <translation>Dein Rucksack ist voll</translation>
+    </message>
+    <message>
+        <source>You cannot carry any more gold.</source>
+        <translation>Du kannst nicht noch mehr Gold tragen.</translation>
+    </message>
+    <message>
+        <source>No Room!</source>
+        <translation>Kein Platz!</translation>
+    </message>
+    <message>
+        <source>Come back when you have money to give to the poor.</source>
+        <translation>Komm wieder, wenn du Geld für die Armen hast.</translation>
+    </message>
+    <message>
+        <source>Help those in need</source>
+        <translation>Hilf den Bedürftigen</translation>
+    </message>
+    <message>
+        <source>Not enough gold</source>
+        <translation>Nicht genug Gold</translation>
+    </message>
+    <message>
+        <source>Not enough</source>
+        <translation>Zu wenig</translation>
+    </message>
+    <message>
+        <source>You feel more powerful</source>
+        <translation>Du fühlst dich mächtiger</translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <translation>LP</translation>
+    </message>
+    <message>
+        <source>EP</source>
+        <translation>EP</translation>
+    </message>
+    <message>
+        <source>You feel stronger</source>
+        <translation>Du fühlst dich stärker</translation>
+    </message>
+    <message>
+        <source>attack</source>
+        <translation>Angriff</translation>
+    </message>
+    <message>
+        <source>You feel more agile</source>
+        <translation>Du fühlst dich gewandter</translation>
+    </message>
+    <message>
+        <source>defense</source>
+        <translation>Abwehr</translation>
+    </message>
+    <message>
+        <source>You feel more experienced</source>
+        <translation>Du fühlst dich erfahrener</translation>
+    </message>
+    <message>
+        <source>experience</source>
+        <translation>Erfahrung</translation>
+    </message>
+    <message>
+        <source>You feel more skillful</source>
+        <translation>Du fühlst dich geschickter</translation>
+    </message>
+    <message>
+        <source>skill</source>
+        <translation>Fertigkeit</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Bist du sicher?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to start a new game?</source>
+        <translation>Willst du wirklich ein neues Spiel beginnen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Willst du das Spiel wirklich beenden?</translation>
     </message>
 </context>
 </TS>

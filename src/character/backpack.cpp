@@ -21,6 +21,15 @@ int bodypartfor(std::string_view type) {
   return -1;
 }
 
+// The backpack's words.
+constexpr const char* kContext = "ef::backpack";
+constexpr const char* kFullHealth = QT_TRANSLATE_NOOP("ef::backpack", "You are already at full health");
+constexpr const char* kFullEnergy = QT_TRANSLATE_NOOP("ef::backpack", "You are already at full energy");
+constexpr const char* kUnknownType = QT_TRANSLATE_NOOP("ef::backpack", "unknown type of%1");
+constexpr const char* kWield = QT_TRANSLATE_NOOP("ef::backpack", "&Wield");
+constexpr const char* kWear = QT_TRANSLATE_NOOP("ef::backpack", "&Wear");
+constexpr const char* kUse = QT_TRANSLATE_NOOP("ef::backpack", "&Use");
+
 void emptyslotholding(GameState& s, const std::string& name) {
   const int16 slot = findinbackpack(s, name);
   if (slot >= 0) s.backpack[static_cast<std::size_t>(slot)].clear();
@@ -48,12 +57,12 @@ Drink drink(GameState& s, std::string_view name) {
   return Drink::Drunk;
 }
 
-std::string_view drinkmessage(Drink outcome) {
+Wording drinkmessage(Drink outcome) {
   switch (outcome) {
     case Drink::FullHealth:
-      return "You are already at full health";
+      return {kContext, kFullHealth};
     case Drink::FullEnergy:
-      return "You are already at full energy";
+      return {kContext, kFullEnergy};
     case Drink::Drunk:
     case Drink::NoPotion:
       break;
@@ -72,23 +81,23 @@ const std::string* slotfortype(const GameState& s, std::string_view type) {
   return index < 0 ? nullptr : &(s.*kBodySlots[static_cast<std::size_t>(index)]);
 }
 
-std::optional<std::string> actionfor(std::string_view type) {
+std::optional<Wording> actionfor(std::string_view type) {
   if (type.empty() || type == "object" || type == "bomb") return std::nullopt;
-  if (type == "weapon") return "Wield";
-  if (type == "heal" || type == "restore") return "Use";
-  return "Wear";
+  if (type == "weapon") return Wording(kContext, kWield);
+  if (type == "heal" || type == "restore") return Wording(kContext, kUse);
+  return Wording(kContext, kWear);
 }
 
-std::optional<std::string> useitem(GameState& s, const std::string& name) {
+std::optional<Wording> useitem(GameState& s, const std::string& name) {
   const std::string type = itemtype(s, itemindex(s, name));
   if (type == "heal" || type == "restore") {
-    const std::string_view refused = drinkmessage(drink(s, name));
-    if (refused.empty()) return std::nullopt;
-    return std::string(refused);
+    const Drink drunk = drink(s, name);
+    if (drunk != Drink::FullHealth && drunk != Drink::FullEnergy) return std::nullopt;
+    return drinkmessage(drunk);
   }
 
   std::string* slot = slotfortype(s, type);
-  if (!slot) return "unknown type of" + type;  // the item stays where it is
+  if (!slot) return Wording(kContext, kUnknownType).with(Fill::Text, type);  // the item stays where it is
   emptyslotholding(s, name);
   if (!slot->empty()) {
     // The slot the new item came from is free now, or a lower one is.

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/gamestate.h"
+#include "core/wording.h"
 
 namespace ef {
 
@@ -20,9 +21,9 @@ std::string* bodypart(GameState& s, int index);
 std::string* slotfortype(GameState& s, std::string_view type);
 const std::string* slotfortype(const GameState& s, std::string_view type);
 
-// The action button for an item type: "Wield", "Wear", "Use", or none for a blank
-// row, an unknown name, the quest object and bombs.
-std::optional<std::string> actionfor(std::string_view type);
+// The action button's caption for an item type: "&Wield", "&Wear", "&Use", or none
+// for a blank row, an unknown name, the quest object and bombs.
+std::optional<Wording> actionfor(std::string_view type);
 
 // What drinking a potion came to.
 enum class Drink : std::uint8_t { Drunk, FullHealth, FullEnergy, NoPotion };
@@ -34,11 +35,11 @@ enum class Drink : std::uint8_t { Drunk, FullHealth, FullEnergy, NoPotion };
 // is no potion, or that no slot holds, changes nothing.
 Drink drink(GameState& s, std::string_view name);
 // The message of a refused potion; empty for the others.
-std::string_view drinkmessage(Drink outcome);
+Wording drinkmessage(Drink outcome);
 
 // Wields, wears or drinks the backpack item called `name`. Returns the message to
 // show, if any (drinking at full health or energy, an unknown type).
-std::optional<std::string> useitem(GameState& s, const std::string& name);
+std::optional<Wording> useitem(GameState& s, const std::string& name);
 
 // Throws away what backpack slot `slot` holds, the quest object included; a slot
 // outside 0..19 changes nothing.

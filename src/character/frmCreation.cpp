@@ -10,6 +10,7 @@
 #include "story/frmStory.h"
 #include "town/frmTown.h"
 #include "town/texts.h"
+#include "ui/Names.h"
 
 namespace ef {
 
@@ -28,8 +29,8 @@ QLineEdit* rollbox(const char* name, QWidget* parent) {
   return box;
 }
 
-QLabel* rowlabel(const char* text, const char* name, QLineEdit* buddy, QWidget* parent) {
-  auto* label = new QLabel(QString::fromLatin1(text), parent);
+QLabel* rowlabel(const QString& text, const char* name, QLineEdit* buddy, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setBuddy(buddy);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -41,8 +42,7 @@ int16 number(const QLineEdit* box) { return sat16(box->text().toLongLong()); }
 }  // namespace
 
 frmCreation::frmCreation(Game& g)
-    : Screen(g, "frmCreation", QStringLiteral("Character Creation"),
-             WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+    : Screen(g, "frmCreation", tr("Character Creation"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   QFont font(QStringLiteral("sans-serif"));
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(12);
@@ -53,15 +53,15 @@ frmCreation::frmCreation(Game& g)
   attacktxt = rollbox("attacktxt", this);
   defensetxt = rollbox("defensetxt", this);
   goldtxt = rollbox("goldtxt", this);
-  Label3 = rowlabel("HP =", "Label3", hptxt, this);
-  Label4 = rowlabel("EP = ", "Label4", eptxt, this);
-  Label5 = rowlabel("Attack = ", "Label5", attacktxt, this);
-  Label6 = rowlabel("Defense = ", "Label6", defensetxt, this);
-  Label1 = rowlabel("Gold = ", "Label1", goldtxt, this);
+  Label3 = rowlabel(tr("HP ="), "Label3", hptxt, this);
+  Label4 = rowlabel(tr("EP = "), "Label4", eptxt, this);
+  Label5 = rowlabel(tr("Attack = "), "Label5", attacktxt, this);
+  Label6 = rowlabel(tr("Defense = "), "Label6", defensetxt, this);
+  Label1 = rowlabel(tr("Gold = "), "Label1", goldtxt, this);
 
-  Diceroll = new QPushButton(QStringLiteral("&Roll"), this);
+  Diceroll = new QPushButton(tr("&Roll"), this);
   Diceroll->setObjectName(QStringLiteral("Diceroll"));
-  savestat = new QPushButton(QStringLiteral("&Keep"), this);
+  savestat = new QPushButton(tr("&Keep"), this);
   savestat->setObjectName(QStringLiteral("savestat"));
 
   auto* grid = new QGridLayout(this);
@@ -84,7 +84,9 @@ frmCreation::frmCreation(Game& g)
 }
 
 void asknewgame(Game& game, QWidget& leaving) {
-  if (!game.dialogs.askYesNo(texts::kNewGameQuestion, texts::kAreYouSure)) return;
+  if (!game.dialogs.askYesNo(shown(texts::say(texts::kNewGameQuestion)),
+                             shown(texts::say(texts::kAreYouSure))))
+    return;
   leaving.hide();
   hideplayscreens(game);  // the last hero's backpack is not the new one's
   game.screen<frmCreation>().form_load();
@@ -109,11 +111,10 @@ void frmCreation::roll() {
 
 void frmCreation::keep() {
   if (hptxt->text().isEmpty()) {
-    game.dialogs.message(QStringLiteral("Roll the dice first!"), QStringLiteral("DUH!"));
+    game.dialogs.message(tr("Roll the dice first!"), tr("DUH!"));
     return;
   }
-  const QString name =
-      game.dialogs.prompt(QStringLiteral("Warrior Name: "), QStringLiteral("Choose your name"));
+  const QString name = game.dialogs.prompt(tr("Warrior Name: "), tr("Choose your name"));
   const HeroRoll r{number(hptxt), number(eptxt), number(attacktxt), number(defensetxt), number(goldtxt)};
   startnewhero(game.state, heronamefrom(name.toStdString()), r);
 

@@ -14,6 +14,8 @@ namespace ef {
 void asknewgame(Game& game, QWidget& leaving);
 
 class frmCreation : public Screen {
+  Q_OBJECT
+
  public:
   explicit frmCreation(Game& game);
   void load() override;

@@ -10,21 +10,22 @@
 #include "core/catalog.h"
 #include "town/frmBlacksmith.h"
 #include "ui/Controls.h"
+#include "ui/Names.h"
 
 namespace ef {
 
 frmInventory::frmInventory(Game& g)
-    : Screen(g, "frmInventory", QStringLiteral("Inventory"),
-             WindowOption::NoCloseBox | WindowOption::NoMinMax, Placement::LeftOfCentre) {
+    : Screen(g, "frmInventory", tr("Inventory"), WindowOption::NoCloseBox | WindowOption::NoMinMax,
+             Placement::LeftOfCentre) {
   auto* column = new QVBoxLayout(this);
   auto* panes = new QHBoxLayout;
   column->addLayout(panes);
 
   auto* pack = new QVBoxLayout;
-  Lblbackpack = heading("Backpack", "Lblbackpack", this);
+  Lblbackpack = heading(tr("Backpack"), "Lblbackpack", this);
   List1 = new QListWidget(this);
   List1->setObjectName(QStringLiteral("List1"));
-  List1->setAccessibleName(QStringLiteral("Backpack"));
+  List1->setAccessibleName(tr("Backpack"));
   List1->setFixedSize(twipsToPixels(3300), twipsToPixels(5100));
   Lblbackpack->setBuddy(List1);
   pack->addWidget(Lblbackpack);
@@ -32,22 +33,22 @@ frmInventory::frmInventory(Game& g)
   panes->addLayout(pack);
 
   auto* body = new QGridLayout;
-  LblYou = heading("You", "LblYou", this);
+  LblYou = heading(tr("You"), "LblYou", this);
   body->addWidget(LblYou, 0, 0, 1, 2);
-  const std::array<std::pair<QLabel*&, const char*>, kBodyParts> labels = {{{LblHead, "Head:"},
-                                                                            {Lblbody, "Body:"},
-                                                                            {Lblarms, "Arms:"},
-                                                                            {Lbllegs, "Legs:"},
-                                                                            {Lblleft, "Left hand:"},
-                                                                            {Lblright, "Right hand:"}}};
+  const std::array<std::pair<QLabel*&, QString>, kBodyParts> labels = {{{LblHead, tr("Head:")},
+                                                                        {Lblbody, tr("Body:")},
+                                                                        {Lblarms, tr("Arms:")},
+                                                                        {Lbllegs, tr("Legs:")},
+                                                                        {Lblleft, tr("Left hand:")},
+                                                                        {Lblright, tr("Right hand:")}}};
   const char* labelNames[kBodyParts] = {"LblHead", "Lblbody", "Lblarms", "Lbllegs", "Lblleft", "Lblright"};
   for (int i = 0; i < kBodyParts; ++i) {
     auto& [label, text] = labels[static_cast<std::size_t>(i)];
-    label = new QLabel(QString::fromLatin1(text), this);
+    label = new QLabel(text, this);
     label->setObjectName(QString::fromLatin1(labelNames[i]));
     auto* b = new QPushButton(this);
     b->setObjectName(QStringLiteral("bodypart(%1)").arg(i));
-    b->setAccessibleDescription(QStringLiteral("Take off"));
+    b->setAccessibleDescription(tr("Take off"));
     b->setMinimumWidth(twipsToPixels(2700));
     label->setBuddy(b);
     bodypart[static_cast<std::size_t>(i)] = b;
@@ -59,11 +60,11 @@ frmInventory::frmInventory(Game& g)
   panes->addLayout(body);
 
   auto* buttons = new QHBoxLayout;
-  CmdWW = button("Wear", "CmdWW", this);
+  CmdWW = button(tr("Wear"), "CmdWW", this);
   CmdWW->hide();
-  CmdInfo = button("&Info", "CmdInfo", this);
-  CmdDrop = button("&Drop", "CmdDrop", this);
-  Cmdclose = button("&Close Backpack", "Cmdclose", this);
+  CmdInfo = button(tr("&Info"), "CmdInfo", this);
+  CmdDrop = button(tr("&Drop"), "CmdDrop", this);
+  Cmdclose = button(tr("&Close Backpack"), "Cmdclose", this);
   for (QPushButton* b : {CmdWW, CmdInfo, CmdDrop}) buttons->addWidget(b);
   buttons->addStretch();
   buttons->addWidget(Cmdclose);
@@ -84,40 +85,40 @@ void frmInventory::listrefresh() {
   {
     const QSignalBlocker quiet(List1);  // a refill is not a choice of the player
     List1->clear();
-    for (const auto& slot : s.backpack) List1->addItem(QString::fromStdString(slot));
+    for (const auto& slot : s.backpack) List1->addItem(itemrow(slot));
     List1->setCurrentRow(-1);
   }
   for (int i = 0; i < kBodyParts; ++i) {
-    bodypart[static_cast<std::size_t>(i)]->setText(QString::fromStdString(*ef::bodypart(s, i)));
+    bodypart[static_cast<std::size_t>(i)]->setText(shownitem(*ef::bodypart(s, i)));
   }
-  CmdWW->setVisible(!selectedtext().isEmpty());
+  CmdWW->setVisible(!selecteditem().empty());
   if (auto* smith = game.existing<frmBlacksmith>(); smith && smith->selling()) smith->entersellmode();
 }
 
-QString frmInventory::selectedtext() const {
+std::string frmInventory::selecteditem() const {
   const QListWidgetItem* item = List1->currentItem();
-  return item && item->isSelected() ? item->text() : QString();
+  return item && item->isSelected() ? keyof(item) : std::string();
 }
 
 void frmInventory::rowselected() {
-  const std::string type = itemtype(game.state, itemindex(game.state, selectedtext().toStdString()));
+  const std::string type = itemtype(game.state, itemindex(game.state, selecteditem()));
   const auto action = actionfor(type);
-  if (action) CmdWW->setText(QLatin1Char('&') + QString::fromStdString(*action));
+  if (action) CmdWW->setText(shown(*action));
   CmdWW->setVisible(action.has_value());
   refreshstatus(game);
 }
 
 void frmInventory::wieldwearuse() {
-  const std::string name = selectedtext().toStdString();
+  const std::string name = selecteditem();
   if (name.empty()) return;
-  if (const auto message = useitem(game.state, name)) game.dialogs.message(QString::fromStdString(*message));
+  if (const auto message = useitem(game.state, name)) game.dialogs.message(shown(*message));
   refreshstatus(game);
   listrefresh();
   rowselected();
 }
 
 void frmInventory::takeoff(int index) {
-  if (bodypart[static_cast<std::size_t>(index)]->text().isEmpty()) return;
+  if (ef::bodypart(game.state, index)->empty()) return;
   ef::takeoff(game.state, index);
   refreshstatus(game);
   listrefresh();
@@ -131,8 +132,8 @@ void frmInventory::drop() {
 }
 
 void frmInventory::info() {
-  const std::string desc = itemdesc(game.state, itemindex(game.state, selectedtext().toStdString()));
-  if (!desc.empty()) game.dialogs.message(QString::fromStdString(desc));
+  const std::string desc = itemdesc(game.state, itemindex(game.state, selecteditem()));
+  if (!desc.empty()) game.dialogs.message(showndescription(desc));
 }
 
 void frmInventory::closebackpack() {

@@ -12,6 +12,8 @@
 namespace ef {
 
 class frmInventory : public Screen {
+  Q_OBJECT
+
  public:
   explicit frmInventory(Game& game);
   void load() override;
@@ -35,7 +37,8 @@ class frmInventory : public Screen {
   QPushButton* Cmdclose;
 
  private:
-  QString selectedtext() const;
+  // The key of the chosen row's item; empty for none or an empty slot.
+  std::string selecteditem() const;
   void rowselected();
   void wieldwearuse();
   void takeoff(int index);

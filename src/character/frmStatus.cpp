@@ -12,6 +12,7 @@
 #include "story/frmDeath.h"
 #include "town/frmGuild.h"
 #include "town/frmhealer.h"
+#include "ui/Names.h"
 #include "ui/Window.h"
 
 namespace ef {
@@ -20,8 +21,8 @@ namespace {
 
 constexpr double kBarHeightTwips = 300;
 
-QLabel* caption(const char* text, QWidget* parent) {
-  auto* l = new QLabel(QString::fromUtf8(text), parent);
+QLabel* caption(const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
   l->setAlignment(Qt::AlignCenter);
   QFont f = l->font();
   f.setBold(true);
@@ -68,15 +69,15 @@ QWidget* bar(QWidget* parent, Rectangle*& red, Rectangle*& green, QLabel*& numbe
 }  // namespace
 
 frmStatus::frmStatus(Game& g)
-    : Screen(g, "frmStatus", QStringLiteral("Status"),
+    : Screen(g, "frmStatus", tr("Status"),
              WindowOption::NoCloseBox | WindowOption::NotInTaskBar | WindowOption::NoMinMax,
              Placement::TopCentre) {
   auto* row = new QHBoxLayout(this);
 
   auto* bars = new QGridLayout;
-  Label1 = caption("HP", this);
+  Label1 = caption(tr("HP"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label2 = caption("EP", this);
+  Label2 = caption(tr("EP"), this);
   Label2->setObjectName(QStringLiteral("Label2"));
   bars->addWidget(Label1, 0, 0);
   bars->addWidget(bar(this, HPbarRed, HPbargreen, Label6, "HPbarRed", "HPbargreen", "Label6"), 0, 1);
@@ -91,13 +92,15 @@ frmStatus::frmStatus(Game& g)
     QLabel*& number;
     const char* numberName;
   } columns[] = {
-      {Label3, "Label3", "Attack", Label8, "Label8"},  {Label4, "Label4", "Defense", Label9, "Label9"},
-      {Label12, "Label12", "Exp", Label11, "Label11"}, {Label13, "Label13", "Level", Label14, "Label14"},
-      {Label5, "Label5", "Gold", Label10, "Label10"},
+      {Label3, "Label3", QT_TR_NOOP("Attack"), Label8, "Label8"},
+      {Label4, "Label4", QT_TR_NOOP("Defense"), Label9, "Label9"},
+      {Label12, "Label12", QT_TR_NOOP("Exp"), Label11, "Label11"},
+      {Label13, "Label13", QT_TR_NOOP("Level"), Label14, "Label14"},
+      {Label5, "Label5", QT_TR_NOOP("Gold"), Label10, "Label10"},
   };
   for (const auto& c : columns) {
     auto* column = new QVBoxLayout;
-    c.head = caption(c.text, this);
+    c.head = caption(tr(c.text), this);
     c.head->setObjectName(QString::fromLatin1(c.headName));
     c.number = value(c.numberName, this);
     column->addWidget(c.head);
@@ -109,7 +112,7 @@ frmStatus::frmStatus(Game& g)
   Picture1 = new PictureBox(game.pictures, Picture::Backpack, this);
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setFixedSize(twipsToPixels(720), twipsToPixels(720));
-  Picture1->setToolTip(QStringLiteral("Backpack (Ctrl+B)"));
+  Picture1->setToolTip(tr("Backpack (Ctrl+B)"));
   const auto openbackpack = [this] { bringforward(game.screen<frmInventory>()); };
   Picture1->setOnClick(openbackpack);
   // The panel is a helper window that the keyboard seldom reaches, so the backpack
@@ -121,12 +124,12 @@ frmStatus::frmStatus(Game& g)
 }
 
 void frmStatus::load() {
-  setWindowTitle(QString::fromStdString(game.state.heroname) + QStringLiteral("'s Status"));
+  setWindowTitle(shown(statuscaption(game.state.heroname)));
   refreshstatus(game);
 }
 
 void frmStatus::showpanel(const StatusPanelText& t) {
-  setWindowTitle(QString::fromStdString(t.caption));
+  setWindowTitle(shown(t.caption));
   HPbargreen->setWidthTwips(t.hpwidth);
   EPbarGreen->setWidthTwips(t.epwidth);
   Label6->setText(QString::fromStdString(t.hp));

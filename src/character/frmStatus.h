@@ -12,6 +12,8 @@ namespace ef {
 struct StatusPanelText;
 
 class frmStatus : public Screen {
+  Q_OBJECT
+
  public:
   explicit frmStatus(Game& game);
   void load() override;

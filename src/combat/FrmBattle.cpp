@@ -15,6 +15,7 @@
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
 #include "ui/Controls.h"
+#include "ui/Names.h"
 #include "ui/Window.h"
 #include "world/frmMain.h"
 
@@ -24,20 +25,18 @@ namespace {
 
 constexpr double kBarBackTwips = 1995;
 constexpr double kBarHeightTwips = 255;
-const QString kRun = QStringLiteral("&Run!");
-const QString kLeave = QStringLiteral("&Leave");
 
 }  // namespace
 
 FrmBattle::FrmBattle(Game& g)
-    : Screen(g, "FrmBattle", QStringLiteral("Fight!"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+    : Screen(g, "FrmBattle", tr("Fight!"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* row = new QHBoxLayout(this);
 
   auto* left = new QVBoxLayout;
   PicMonster = new PictureBox(game.pictures, Picture::BattleKnights, this);
   PicMonster->setObjectName(QStringLiteral("PicMonster"));
   PicMonster->setFixedSize(twipsToPixels(2700), twipsToPixels(3300));
-  CmdUse = button("&Use", "CmdUse", this);
+  CmdUse = button(tr("&Use"), "CmdUse", this);
   CmdUse->setEnabled(false);
   left->addWidget(PicMonster);
   left->addWidget(CmdUse);
@@ -45,7 +44,7 @@ FrmBattle::FrmBattle(Game& g)
   row->addLayout(left);
 
   auto* right = new QVBoxLayout;
-  LblMonsterName = new QLabel(QStringLiteral("Name"), this);
+  LblMonsterName = new QLabel(tr("Name"), this);
   LblMonsterName->setObjectName(QStringLiteral("LblMonsterName"));
   LblMonsterName->setAlignment(Qt::AlignCenter);
   QFont big = LblMonsterName->font();
@@ -60,7 +59,7 @@ FrmBattle::FrmBattle(Game& g)
   right->addWidget(Line1);
 
   auto* health = new QHBoxLayout;
-  LblMonHp = new QLabel(QStringLiteral("HP"), this);
+  LblMonHp = new QLabel(tr("HP"), this);
   LblMonHp->setObjectName(QStringLiteral("LblMonHp"));
   health->addWidget(LblMonHp);
   // The green bar is drawn over the red one from the same left edge; full, it is a
@@ -81,14 +80,18 @@ FrmBattle::FrmBattle(Game& g)
 
   lmovelist = new QListWidget(this);
   lmovelist->setObjectName(QStringLiteral("lmovelist"));
-  lmovelist->setAccessibleName(QStringLiteral("Moves"));
+  lmovelist->setAccessibleName(tr("Moves"));
   lmovelist->setFixedSize(twipsToPixels(4200), twipsToPixels(2400));
+  // A line longer than the list is wide (a long monster's name in French, say)
+  // goes on to a second line rather than under a scroll bar.
+  lmovelist->setWordWrap(true);
+  lmovelist->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lmovelist->setFocusPolicy(Qt::NoFocus);  // the buttons keep the keyboard
   right->addWidget(lmovelist);
 
   auto* buttons = new QHBoxLayout;
-  CmdAttack = button("&Attack", "CmdAttack", this);
-  CmdRun = button("&Run", "CmdRun", this);
+  CmdAttack = button(tr("&Attack"), "CmdAttack", this);
+  CmdRun = button(tr("&Run"), "CmdRun", this);
   buttons->addWidget(CmdAttack);
   buttons->addWidget(CmdRun);
   right->addLayout(buttons);
@@ -96,7 +99,7 @@ FrmBattle::FrmBattle(Game& g)
   fixSize();
 
   setbar(kFullHealthBarTwips);
-  CmdRun->setText(kRun);
+  CmdRun->setText(tr("&Run!"));
 
   connect(CmdAttack, &QPushButton::clicked, this, [this] { attack(); });
   connect(CmdRun, &QPushButton::clicked, this, [this] { run(); });
@@ -107,7 +110,8 @@ void FrmBattle::resetfight() {
   CmdAttack->setEnabled(true);
   CmdUse->setEnabled(true);
   setbar(kFullHealthBarTwips);
-  CmdRun->setText(kRun);
+  CmdRun->setText(tr("&Run!"));
+  won_ = false;
   lmovelist->clear();
   lmovelist->addItem(QString());
   lmovelist->setAccessibleDescription(QString());  // no line of the last fight
@@ -115,7 +119,8 @@ void FrmBattle::resetfight() {
 
 void FrmBattle::beginfight(std::string_view name, std::optional<int16> picture) {
   resetfight();
-  LblMonsterName->setText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  monster_ = name;
+  LblMonsterName->setText(shownmonster(name));
   if (picture) {
     if (const auto shown = battlePicture(*picture)) PicMonster->setPicture(*shown);
   }
@@ -124,28 +129,27 @@ void FrmBattle::beginfight(std::string_view name, std::optional<int16> picture) 
   bringforward(*this);
 }
 
-std::string FrmBattle::monstername() const { return LblMonsterName->text().toStdString(); }
+std::string FrmBattle::monstername() const { return monster_; }
 
-bool FrmBattle::won() const { return CmdRun->text().remove(QLatin1Char('&')) == QStringLiteral("Leave"); }
+bool FrmBattle::won() const { return won_; }
 
 void FrmBattle::setbar(double twips) {
   HealthBarG->setWidthTwips(twips);
   // What a sighted player reads off the bar, for a screen reader.
   const double shown =
       std::isfinite(twips) ? std::clamp(nearest(twips / kFullHealthBarTwips * 100), 0.0, 100.0) : 0;
-  const QString text = QStringLiteral("Health %1 percent").arg(static_cast<int>(shown));
+  const QString text = tr("Health %1 percent").arg(static_cast<int>(shown));
   HealthBarR->setAccessibleName(text);
   HealthBarG->setAccessibleName(text);
 }
 
 void FrmBattle::apply(const BattleOutcome& out, std::string_view item) {
-  const std::string name = monstername();
   for (const BattleEvent& e : out.events) {
-    const QString text = QString::fromStdString(eventtext(e, name, item));
+    const QString text = ef::shown(eventtext(e, monster_, item));
     if (isline(e.kind)) {
       lmovelist->addItem(text);
     } else {
-      game.dialogs.message(text, QString::fromStdString(eventtitle(e.kind)));
+      game.dialogs.message(text, ef::shown(eventtitle(e.kind)));
     }
   }
   if (out.setbar) setbar(out.bar);
@@ -155,7 +159,8 @@ void FrmBattle::apply(const BattleOutcome& out, std::string_view item) {
     lmovelist->setAccessibleDescription(lmovelist->item(lmovelist->count() - 1)->text());
   }
   if (out.monsterdied) {
-    CmdRun->setText(kLeave);
+    CmdRun->setText(tr("&Leave"));
+    won_ = true;
     CmdAttack->setEnabled(false);
     CmdUse->setEnabled(false);
     CmdRun->setFocus();

@@ -16,6 +16,8 @@
 namespace ef {
 
 class FrmBattle : public Screen {
+  Q_OBJECT
+
  public:
   explicit FrmBattle(Game& game);
 
@@ -30,7 +32,8 @@ class FrmBattle : public Screen {
   // game). `item` is the bomb a Toss line names.
   void apply(const BattleOutcome& outcome, std::string_view item = {});
 
-  // The monster's name as the screen shows it; every line of the fight uses it.
+  // The name of the monster fought (its key, which the label shows in the player's
+  // language); every line of the fight names it.
   std::string monstername() const;
 
   PictureBox* PicMonster;
@@ -55,6 +58,9 @@ class FrmBattle : public Screen {
   void setbar(double twips);
   void leave();
   bool won() const;
+
+  std::string monster_;
+  bool won_ = false;  // the monster is dead: Run reads "Leave"
 };
 
 // A random battle: picks and scales a monster for the current level, resets the

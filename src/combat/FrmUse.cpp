@@ -1,5 +1,6 @@
 #include "combat/FrmUse.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include "core/Game.h"
 #include "core/catalog.h"
 #include "ui/Controls.h"
+#include "ui/Names.h"
 
 namespace ef {
 
@@ -26,15 +28,14 @@ QFrame* framed(QWidget* parent) {
 
 }  // namespace
 
-FrmUse::FrmUse(Game& g)
-    : Screen(g, "FrmUse", QStringLiteral("Use"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+FrmUse::FrmUse(Game& g) : Screen(g, "FrmUse", tr("Use"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* column = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
   column->addLayout(row);
 
   QFrame* left = framed(this);
   auto* skillcolumn = new QVBoxLayout(left);
-  LblSkill = heading("Warrior Skill", "LblSkill", left, 2);
+  LblSkill = heading(tr("Warrior Skill"), "LblSkill", left, 2);
   skillcolumn->addWidget(LblSkill);
   auto* grid = new QGridLayout;
   skills = new QButtonGroup(this);
@@ -48,9 +49,9 @@ FrmUse::FrmUse(Game& g)
   for (int i = 0; i < kSkills; ++i) {
     const SkillRow& k = kSkillTable[static_cast<std::size_t>(i)];
     auto& [option, name] = controls[static_cast<std::size_t>(i)];
-    option = new QRadioButton(QString::fromUtf8(k.name), left);
+    option = new QRadioButton(QCoreApplication::translate(kSkillNames, k.name.data()), left);
     option->setObjectName(QString::fromLatin1(name));
-    auto* cost = new QLabel(QStringLiteral("%1 EP").arg(k.cost), left);
+    auto* cost = new QLabel(tr("%1 EP").arg(k.cost), left);
     cost->setBuddy(option);
     skills->addButton(option);
     grid->addWidget(cost, (i / 2) * 2, i % 2);
@@ -58,27 +59,27 @@ FrmUse::FrmUse(Game& g)
   }
   skillcolumn->addLayout(grid);
   skillcolumn->addStretch();
-  Cmdok = button("&Use", "Cmdok", left);
+  Cmdok = button(tr("&Use"), "Cmdok", left);
   skillcolumn->addWidget(Cmdok);
   row->addWidget(left);
 
   QFrame* right = framed(this);
   auto* itemcolumn = new QVBoxLayout(right);
-  LblInv = heading("Inventory", "LblInv", right, 2);
+  LblInv = heading(tr("Inventory"), "LblInv", right, 2);
   itemcolumn->addWidget(LblInv);
   List1 = new QListWidget(right);
   List1->setObjectName(QStringLiteral("List1"));
-  List1->setAccessibleName(QStringLiteral("Inventory"));
+  List1->setAccessibleName(tr("Inventory"));
   List1->setFixedSize(twipsToPixels(2700), twipsToPixels(2400));
   LblInv->setBuddy(List1);
   itemcolumn->addWidget(List1);
-  useitem = button("&Activate", "useitem", right);
+  useitem = button(tr("&Activate"), "useitem", right);
   itemcolumn->addWidget(useitem);
   row->addWidget(right);
 
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
-  Cmdcancel = button("&Cancel", "Cmdcancel", this);
+  Cmdcancel = button(tr("&Cancel"), "Cmdcancel", this);
   bottom->addWidget(Cmdcancel);
   column->addLayout(bottom);
   fixSize();
@@ -100,7 +101,7 @@ void FrmUse::form_load() {
   List1->clear();
   for (const std::string& slot : s.backpack) {
     if (!slot.empty() && usableinbattle(itemtype(s, itemindex(s, slot)))) {
-      List1->addItem(QString::fromStdString(slot));
+      List1->addItem(itemrow(slot));
     }
   }
   const auto all = options();
@@ -130,7 +131,7 @@ void FrmUse::activate() {
   const QListWidgetItem* line = List1->currentItem();
   if (!line || !line->isSelected()) return;
   const int row = List1->currentRow();
-  const std::string name = line->text().toStdString();
+  const std::string name = keyof(line);
   auto& battle = game.screen<FrmBattle>();
   const UseOutcome out = usebattleitem(game.state, name, battle.monstername());
   if (out.hideuse) hide();

@@ -15,6 +15,8 @@
 namespace ef {
 
 class FrmUse : public Screen {
+  Q_OBJECT
+
  public:
   explicit FrmUse(Game& game);
 

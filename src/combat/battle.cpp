@@ -1,5 +1,7 @@
 #include "combat/battle.h"
 
+#include <iterator>
+
 #include "character/backpack.h"
 #include "combat/encounter.h"
 #include "core/dice.h"
@@ -10,77 +12,62 @@ namespace {
 
 using K = BattleEventKind;
 
-std::string number(int16 v) { return std::to_string(v); }
+constexpr const char* kContext = "ef::battle";
 
-std::string levelrise(const char* skill, int16 level) {
-  return std::string("Your proficiency in ") + skill + " has increased its level to " + number(level);
-}
+struct Words {
+  const char* text;
+  const char* title = "";  // a box's own title; empty: the game's title
+  Fill name = Fill::Text;  // the monster or the item %1 names, in its form; Text: none
+  bool value = false;      // the event's value fills the last placeholder
+};
+
+// The battle's words, in the order of BattleEventKind. A monster opening a line is
+// its subject, inside one its object: languages with cases word them apart.
+constexpr Words kWords[] = {
+    {QT_TRANSLATE_NOOP("ef::battle", "You miss %1"), "", Fill::MonsterObject},
+    {QT_TRANSLATE_NOOP("ef::battle", "You slice %1 for %2"), "", Fill::MonsterObject, true},
+    {QT_TRANSLATE_NOOP("ef::battle", "%1 missed you"), "", Fill::MonsterSubject},
+    {QT_TRANSLATE_NOOP("ef::battle", "%1 hits you for %2"), "", Fill::MonsterSubject, true},
+    {QT_TRANSLATE_NOOP("ef::battle", "You killed %1"), "", Fill::MonsterObject},
+    {QT_TRANSLATE_NOOP("ef::battle", "You get %1 experience"), "", Fill::Text, true},
+    {QT_TRANSLATE_NOOP("ef::battle", "   and %1 pieces of gold"), "", Fill::Text, true},
+    {QT_TRANSLATE_NOOP("ef::battle", "You fail to get away!")},
+    {QT_TRANSLATE_NOOP("ef::battle", "You pound for %1"), "", Fill::Text, true},
+    {QT_TRANSLATE_NOOP("ef::battle", "You smite for %1"), "", Fill::Text, true},
+    {QT_TRANSLATE_NOOP("ef::battle", "You are berserk!")},
+    {QT_TRANSLATE_NOOP("ef::battle", "You are healed for %1"), "", Fill::Text, true},
+    {QT_TRANSLATE_NOOP("ef::battle", "You toss a %1"), "", Fill::Item},
+    {QT_TRANSLATE_NOOP("ef::battle", "You NEED Energy"), QT_TRANSLATE_NOOP("ef::battle", "Whoops")},
+    {""},  // a refused potion: the backpack's words
+    {""},
+    {QT_TRANSLATE_NOOP("ef::battle", "Your proficiency in pound has increased its level to %1"),
+     QT_TRANSLATE_NOOP("ef::battle", "More Power"), Fill::Text, true},
+    {QT_TRANSLATE_NOOP("ef::battle", "Your proficiency in berserk has increased its level to %1"),
+     QT_TRANSLATE_NOOP("ef::battle", "Massive Magic"), Fill::Text, true},
+    {QT_TRANSLATE_NOOP("ef::battle", "Your proficiency in smite has increased its level to %1"),
+     QT_TRANSLATE_NOOP("ef::battle", "More Power"), Fill::Text, true},
+    {QT_TRANSLATE_NOOP("ef::battle", "Your proficiency in bandaging has increased its level to %1"),
+     QT_TRANSLATE_NOOP("ef::battle", "More Power"), Fill::Text, true},
+};
+static_assert(std::size(kWords) == static_cast<std::size_t>(K::BandageLevel) + 1, "a row for every event");
+
+const Words& words(BattleEventKind kind) { return kWords[static_cast<std::size_t>(kind)]; }
 
 }  // namespace
 
 bool isline(BattleEventKind kind) { return kind <= K::Toss; }
 
-std::string eventtext(const BattleEvent& e, std::string_view monster, std::string_view item) {
-  const std::string name(monster);
-  switch (e.kind) {
-    case K::Miss:
-      return "You miss " + name;
-    case K::Slice:
-      return "You slice " + name + " for " + number(e.value);
-    case K::MonsterMissed:
-      return name + " missed you";
-    case K::MonsterHits:
-      return name + " hits you for " + number(e.value);
-    case K::Killed:
-      return "You killed " + name;
-    case K::Experience:
-      return "You get " + number(e.value) + " experience";
-    case K::Gold:
-      return "   and " + number(e.value) + " pieces of gold";
-    case K::FailedFlight:
-      return "You fail to get away!";
-    case K::Pound:
-      return "You pound for " + number(e.value);
-    case K::Smite:
-      return "You smite for " + number(e.value);
-    case K::Berserk:
-      return "You are berserk!";
-    case K::Healed:
-      return "You are healed for " + number(e.value);
-    case K::Toss:
-      return "You toss a " + std::string(item);
-    case K::NeedEnergy:
-      return "You NEED Energy";
-    case K::FullHealth:
-      return std::string(drinkmessage(Drink::FullHealth));
-    case K::FullEnergy:
-      return std::string(drinkmessage(Drink::FullEnergy));
-    case K::PoundLevel:
-      return levelrise("pound", e.value);
-    case K::BerserkLevel:
-      return levelrise("berserk", e.value);
-    case K::SmiteLevel:
-      return levelrise("smite", e.value);
-    case K::BandageLevel:
-      return levelrise("bandaging", e.value);
-  }
-  return {};
+Wording eventtext(const BattleEvent& e, std::string_view monster, std::string_view item) {
+  if (e.kind == K::FullHealth) return drinkmessage(Drink::FullHealth);
+  if (e.kind == K::FullEnergy) return drinkmessage(Drink::FullEnergy);
+  const Words& w = words(e.kind);
+  Wording out(kContext, w.text);
+  if (w.name != Fill::Text) out.with(w.name, std::string(w.name == Fill::Item ? item : monster));
+  if (w.value) out.with(e.value);
+  return out;
 }
 
-std::string eventtitle(BattleEventKind kind) {
-  switch (kind) {
-    case K::NeedEnergy:
-      return "Whoops";
-    case K::BerserkLevel:
-      return "Massive Magic";
-    case K::PoundLevel:
-    case K::SmiteLevel:
-    case K::BandageLevel:
-      return "More Power";
-    default:
-      return {};
-  }
-}
+Wording eventtitle(BattleEventKind kind) { return {kContext, words(kind).title}; }
 
 double healthbarwidth(int16 hp, int16 maxhp) {
   if (maxhp <= 0) return 0;

@@ -2,7 +2,7 @@
 // A fight, exchange by exchange: the hero's and the monster's strikes, the reward,
 // flight. Each rule changes the state and returns what the player is to be shown, in
 // order, without building a single string: the battle screen (and the Use screen)
-// turn the events into move-list lines and message boxes.
+// turn the events into move-list lines and message boxes, worded by eventtext.
 
 #include <cstdint>
 #include <string>
@@ -11,6 +11,7 @@
 #include "core/eventlist.h"
 #include "core/gamestate.h"
 #include "core/random.h"
+#include "core/wording.h"
 
 namespace ef {
 
@@ -45,11 +46,11 @@ struct BattleEvent {
 };
 
 bool isline(BattleEventKind kind);
-// The line or the message box's text; `monster` is the name the battle screen shows,
-// `item` the bomb thrown.
-std::string eventtext(const BattleEvent& e, std::string_view monster, std::string_view item = {});
+// The line or the message box's text; `monster` is the name of the monster fought
+// (its key), `item` the bomb thrown.
+Wording eventtext(const BattleEvent& e, std::string_view monster, std::string_view item = {});
 // A message box's own title; empty for the game's title.
-std::string eventtitle(BattleEventKind kind);
+Wording eventtitle(BattleEventKind kind);
 
 // The events of one action, in order. No action shows more than a handful.
 using BattleEvents = EventList<BattleEvent, 12>;

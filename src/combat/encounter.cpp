@@ -2,6 +2,15 @@
 
 namespace ef {
 
+namespace {
+
+// The dragon's name in the two forms a move-list line puts a monster's in.
+[[maybe_unused]] constexpr MarkedText kDragonForms[] = {
+    QT_TRANSLATE_NOOP3("ef::monster", "Dragon", "subject"),
+    QT_TRANSLATE_NOOP3("ef::monster", "Dragon", "object")};
+
+}  // namespace
+
 int16 ratinglimit(int16 cavelevel) {
   switch (cavelevel) {
     case 0:

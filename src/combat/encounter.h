@@ -6,12 +6,14 @@
 
 #include "core/gamestate.h"
 #include "core/random.h"
+#include "core/translatable.h"
 
 namespace ef {
 
 // The dragon is no monster of the catalogue: it is fought under this name, which
-// the battle rounds know it by, and shown with the battle picture kept for it.
-inline constexpr std::string_view kDragon = "Dragon";
+// the battle rounds know it by, and shown with the battle picture kept for it. The
+// screens show the name as they show a monster's of the catalogue (content.cpp).
+inline constexpr std::string_view kDragon = QT_TRANSLATE_NOOP("ef::monster", "Dragon");
 inline constexpr int16 kDragonPicture = 3;
 
 // The highest danger rating a monster may have to be met on this mines level (0 is

@@ -10,11 +10,15 @@
 
 #include "combat/battle.h"
 #include "core/gamestate.h"
+#include "core/translatable.h"
 
 namespace ef {
 
 enum class Skill : std::uint8_t { None, Pound, Stun, Berserk, DoubleHit, Smite, Bandage };
 inline constexpr int kSkills = 6;
+
+// The translation context of the skills' names, which both screens show translated.
+inline constexpr const char* kSkillNames = "ef::skill";
 
 struct SkillRow {
   Skill skill;
@@ -28,17 +32,18 @@ struct SkillRow {
 };
 
 inline constexpr std::array<SkillRow, kSkills> kSkillTable = {{
-    {Skill::Pound, "Pound", 1, &GameState::poundlevel, &GameState::poundpractice, BattleEventKind::PoundLevel,
-     false, 2},
-    {Skill::Stun, "Stun", 2, &GameState::stunlevel, &GameState::stunpractice, std::nullopt, true, 2},
-    {Skill::Berserk, "Berserk", 3, &GameState::berserklevel, &GameState::berserkpractice,
-     BattleEventKind::BerserkLevel, false, 6},
-    {Skill::DoubleHit, "Double Hit", 3, &GameState::doublehitlevel, &GameState::doublehitpractice,
-     std::nullopt, true, 10},
-    {Skill::Smite, "Smite", 4, &GameState::smitelevel, &GameState::smitepractice, BattleEventKind::SmiteLevel,
-     false, 10},
-    {Skill::Bandage, "Bandage", 4, &GameState::bandagelevel, &GameState::bandagepractice,
-     BattleEventKind::BandageLevel, false, 10},
+    {Skill::Pound, QT_TRANSLATE_NOOP("ef::skill", "Pound"), 1, &GameState::poundlevel,
+     &GameState::poundpractice, BattleEventKind::PoundLevel, false, 2},
+    {Skill::Stun, QT_TRANSLATE_NOOP("ef::skill", "Stun"), 2, &GameState::stunlevel, &GameState::stunpractice,
+     std::nullopt, true, 2},
+    {Skill::Berserk, QT_TRANSLATE_NOOP("ef::skill", "Berserk"), 3, &GameState::berserklevel,
+     &GameState::berserkpractice, BattleEventKind::BerserkLevel, false, 6},
+    {Skill::DoubleHit, QT_TRANSLATE_NOOP("ef::skill", "Double Hit"), 3, &GameState::doublehitlevel,
+     &GameState::doublehitpractice, std::nullopt, true, 10},
+    {Skill::Smite, QT_TRANSLATE_NOOP("ef::skill", "Smite"), 4, &GameState::smitelevel,
+     &GameState::smitepractice, BattleEventKind::SmiteLevel, false, 10},
+    {Skill::Bandage, QT_TRANSLATE_NOOP("ef::skill", "Bandage"), 4, &GameState::bandagelevel,
+     &GameState::bandagepractice, BattleEventKind::BandageLevel, false, 10},
 }};
 
 static_assert(

@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "core/gamestate.h"
+#include "core/translatable.h"
 
 namespace ef {
 
 // The quest object found in the fields; it opens the mines.
-inline constexpr std::string_view kKey = "Key";
+inline constexpr std::string_view kKey = QT_TRANSLATE_NOOP("ef::item", "Key");
 
 // Lowercase of an item name (ASCII letters only; other bytes stay as they are).
 std::string lowercase(std::string_view text);

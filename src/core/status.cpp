@@ -6,10 +6,16 @@
 #include "core/catalog.h"
 #include "core/dice.h"
 #include "core/itemnames.h"
+#include "core/translatable.h"
 
 namespace ef {
 
 namespace {
+
+// The status panel's words. The figures are digits and a slash in every language.
+constexpr const char* kStatus = "ef::status";
+constexpr const char* kCaption = QT_TRANSLATE_NOOP("ef::status", "%1's Status");
+constexpr const char* kHeal = QT_TRANSLATE_NOOP("ef::status", "Heal($%1)");
 
 // The catalogue power of what a slot holds. Looking the name up on every refresh was
 // most of a simulated step, so the entry found last time is tried first. When it
@@ -48,7 +54,7 @@ double barwidth(int16 value, int16 max) {
 
 StatusPanelText statuspaneltext(const GameState& s) {
   StatusPanelText t;
-  t.caption = s.heroname + "'s Status";
+  t.caption = statuscaption(s.heroname);
   t.hpwidth = barwidth(s.hp, s.maxhp);
   t.epwidth = barwidth(s.ep, s.maxep);
   t.hp = ratio(s.hp, s.maxhp);
@@ -81,7 +87,11 @@ int16 healprice(int16 maxhp, int16 hp) {
   return toInt16(nearest((static_cast<double>(maxhp) - hp) * 0.3 + 1));
 }
 
-std::string healcaption(int16 price) { return "Heal($" + number(price) + ")"; }
+Wording healcaption(int16 price) { return Wording(kStatus, kHeal).with(price); }
+
+Wording statuscaption(const std::string& heroname) {
+  return Wording(kStatus, kCaption).with(Fill::Text, heroname);
+}
 
 StatusRefresh statusrefresh(GameState& s, RandomSource& rng) {
   StatusRefresh r;

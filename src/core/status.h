@@ -6,6 +6,7 @@
 
 #include "core/gamestate.h"
 #include "core/random.h"
+#include "core/wording.h"
 
 namespace ef {
 
@@ -16,8 +17,8 @@ void computebonuses(GameState& s);
 
 // What the status panel shows for a living hero.
 struct StatusPanelText {
-  std::string caption;  // "<name>'s Status"
-  double hpwidth = 0;   // green bar widths in twips
+  Wording caption;     // "<name>'s Status"
+  double hpwidth = 0;  // green bar widths in twips
   double epwidth = 0;
   std::string hp;  // "12/20"
   std::string ep;
@@ -43,7 +44,9 @@ bool levelup(GameState& s, RandomSource& rng);
 
 // Price of a full heal: (maxhp - hp) * 0.3 + 1, rounded half to even.
 int16 healprice(int16 maxhp, int16 hp);
-std::string healcaption(int16 price);  // "Heal($4)"
+Wording healcaption(int16 price);  // "Heal($4)"
+// The status panel's caption for the hero of that name: "Brom's Status".
+Wording statuscaption(const std::string& heroname);
 
 // What one status refresh did. The words the screens show for it come from the
 // state it leaves: statuspaneltext for a living hero's panel and the guild's

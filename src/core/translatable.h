@@ -12,3 +12,19 @@
 #ifndef QT_TRANSLATE_N_NOOP
 #define QT_TRANSLATE_N_NOOP(scope, x) x
 #endif
+// A text that takes another translation where it is used in another sense: the
+// disambiguation tells the two apart ("Ant" opening a sentence, "Ant" inside one).
+#ifndef QT_TRANSLATE_NOOP3
+#define QT_TRANSLATE_NOOP3(scope, x, comment) \
+  { x, comment }
+#endif
+
+namespace ef {
+
+// What QT_TRANSLATE_NOOP3 marks: the English text and its disambiguation.
+struct MarkedText {
+  const char* source;
+  const char* comment;
+};
+
+}  // namespace ef

@@ -19,15 +19,34 @@
 #include "character/frmInventory.h"
 #include "character/frmStatus.h"
 #include "core/Game.h"
+#include "core/status.h"
 #include "save/savefile.h"
 #include "story/frmDeath.h"
 #include "story/frmEntrance.h"
 #include "town/frmTown.h"
+#include "ui/Names.h"
 #include "world/frmMain.h"
 
 namespace ef {
 
 namespace {
+
+// What loading and saving say, with the File menu's own words below.
+constexpr const char* kFileMenu = "ef::FileMenu";
+constexpr const char* kSavedGames = QT_TRANSLATE_NOOP("ef::FileMenu", "Emberfall Files (*.efs)");
+constexpr const char* kAllFiles = QT_TRANSLATE_NOOP("ef::FileMenu", "All Files (*.*)");
+constexpr const char* kUnreadableSave = QT_TRANSLATE_NOOP(
+    "ef::FileMenu", "Unable to load file. May be an old file, be corrupted,or not a proper save file.");
+constexpr const char* kSaveFailed = QT_TRANSLATE_NOOP("ef::FileMenu", "Unable to save the game to %1: %2");
+constexpr const char* kSaveFailedTitle = QT_TRANSLATE_NOOP("ef::FileMenu", "Save failed");
+constexpr const char* kNotWritable = QT_TRANSLATE_NOOP("ef::FileMenu", "Existing file is not writable");
+
+QString said(const char* text) { return QCoreApplication::translate(kFileMenu, text); }
+
+// The file dialogs' types: the names in the player's language, the patterns as they are.
+QString savefilter() {
+  return said(kSavedGames) + QStringLiteral("|*.efs|") + said(kAllFiles) + QStringLiteral("|*.*");
+}
 
 // A saved game is a few hundred bytes and the reader wants only its first lines;
 // this much is plenty for any file a player could mean.
@@ -77,7 +96,7 @@ std::optional<QString> writefile(const QString& path, std::string_view bytes) {
   // Checked here, as the save file would check it, because its own reason names the
   // path a second time in the message.
   const QFileInfo existing(path);
-  if (existing.exists() && !existing.isWritable()) return QStringLiteral("Existing file is not writable");
+  if (existing.exists() && !existing.isWritable()) return said(kNotWritable);
   const FileSizeSignalIgnored guard;
   QSaveFile file(path);
   if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeall(file, bytes) && file.commit()) {
@@ -89,19 +108,19 @@ std::optional<QString> writefile(const QString& path, std::string_view bytes) {
 }  // namespace
 
 void loadgame(Game& game) {
-  const auto path = game.dialogs.openFile(kSaveFilter);
+  const auto path = game.dialogs.openFile(savefilter());
   if (!path || path->isEmpty()) return;
   const auto bytes = readfile(*path);
   if (!bytes) return;
   GameState& s = game.state;
   if (readsave(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), s) ==
       SaveFormat::Unrecognised) {
-    game.dialogs.message(kUnreadableSave);
+    game.dialogs.message(said(kUnreadableSave));
     return;
   }
 
   s.cavelevel = 0;
-  game.screen<frmStatus>().setWindowTitle(QString::fromStdString(s.heroname) + QStringLiteral("'s Status"));
+  game.screen<frmStatus>().setWindowTitle(shown(statuscaption(s.heroname)));
   game.hide<frmDeath>();
   game.hide<frmEntrance>();
   game.hide<frmMain>();
@@ -115,12 +134,11 @@ void loadgame(Game& game) {
 }
 
 void savegame(Game& game) {
-  const auto path = game.dialogs.saveFile(kSaveFilter);
+  const auto path = game.dialogs.saveFile(savefilter());
   if (!path || path->isEmpty()) return;
   if (const auto reason = writefile(*path, writesave(game.state))) {
-    game.dialogs.message(QStringLiteral("Unable to save the game to ") + QDir::toNativeSeparators(*path) +
-                             QStringLiteral(": ") + *reason,
-                         kSaveFailedTitle);
+    game.dialogs.message(said(kSaveFailed).arg(QDir::toNativeSeparators(*path), *reason),
+                         said(kSaveFailedTitle));
     return;
   }
   refreshstatus(game);

@@ -37,11 +37,6 @@ struct FileMenu {
 FileMenu addfilemenu(Game& game, QWidget& screen, QMenuBar* bar, const FileMenuNames& names,
                      std::function<void()> exit = {});
 
-inline const QString kSaveFilter = QStringLiteral("Emberfall Files (*.efs)|*.efs|All Files (*.*)|*.*");
-inline const QString kUnreadableSave =
-    QStringLiteral("Unable to load file. May be an old file, be corrupted,or not a proper save file.");
-inline const QString kSaveFailedTitle = QStringLiteral("Save failed");
-
 // Asks for a file and loads it. A cancelled dialog, or a path that is not a regular
 // file that can be read, changes nothing.
 void loadgame(Game& game);

@@ -19,8 +19,7 @@ QLabel* line(const QString& text, const char* name, QWidget* parent) {
 }  // namespace
 
 frmAbout::frmAbout(Game& g)
-    : Screen(g, "frmAbout", QStringLiteral("About Emberfall"),
-             WindowOption::NotInTaskBar | WindowOption::NoMinMax) {
+    : Screen(g, "frmAbout", tr("About Emberfall"), WindowOption::NotInTaskBar | WindowOption::NoMinMax) {
   auto* grid = new QGridLayout(this);
 
   picIcon = new PictureBox(game.pictures, Picture::Icon, this);
@@ -28,13 +27,13 @@ frmAbout::frmAbout(Game& g)
   picIcon->setFixedSize(48, 48);
   grid->addWidget(picIcon, 0, 0, 2, 1, Qt::AlignTop);
 
-  lblTitle = line(QStringLiteral("Emberfall"), "lblTitle", this);
+  lblTitle = line(tr("Emberfall"), "lblTitle", this);
   QFont bold = lblTitle->font();
   bold.setBold(true);
   bold.setPointSize(bold.pointSize() + 4);
   lblTitle->setFont(bold);
   grid->addWidget(lblTitle, 0, 1);
-  lblVersion = line(QStringLiteral("Version " EMBERFALL_VERSION), "lblVersion", this);
+  lblVersion = line(tr("Version %1").arg(QStringLiteral(EMBERFALL_VERSION)), "lblVersion", this);
   lblVersion->setAlignment(Qt::AlignRight);
   grid->addWidget(lblVersion, 1, 1);
 
@@ -44,15 +43,15 @@ frmAbout::frmAbout(Game& g)
   Line1->setFrameShadow(QFrame::Sunken);
   grid->addWidget(Line1, 2, 0, 1, 2);
 
-  Label1 = line(QStringLiteral("A small role-playing game of a mining town and its dragon."), "Label1", this);
-  Label2 = line(QStringLiteral("Written by the Emberfall developers."), "Label2", this);
-  Label3 = line(QStringLiteral("Built with Qt; pictures drawn for the game."), "Label3", this);
-  Label4 = line(QStringLiteral("Free to play, share and change."), "Label4", this);
-  Label5 = line(QStringLiteral("Thank you for playing!"), "Label5", this);
+  Label1 = line(tr("A small role-playing game of a mining town and its dragon."), "Label1", this);
+  Label2 = line(tr("Written by the Emberfall developers."), "Label2", this);
+  Label3 = line(tr("Built with Qt; pictures drawn for the game."), "Label3", this);
+  Label4 = line(tr("Free to play, share and change."), "Label4", this);
+  Label5 = line(tr("Thank you for playing!"), "Label5", this);
   int row = 3;
   for (QLabel* l : {Label1, Label2, Label3, Label4, Label5}) grid->addWidget(l, row++, 0, 1, 2);
 
-  cmdOK = new QPushButton(QStringLiteral("OK"), this);
+  cmdOK = new QPushButton(tr("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   setDefaultButton(cmdOK);
   setCancelButton(cmdOK);

@@ -11,6 +11,8 @@
 namespace ef {
 
 class frmAbout : public Screen {
+  Q_OBJECT
+
  public:
   explicit frmAbout(Game& game);
 

@@ -12,16 +12,16 @@
 namespace ef {
 
 frmEntrance::frmEntrance(Game& g)
-    : Screen(g, "frmEntrance", QStringLiteral("Emberfall by Quillmoor"),
+    : Screen(g, "frmEntrance", tr("Emberfall by Quillmoor"),
              WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* column = new QVBoxLayout(this);
 
-  Label2 = new QLabel(QStringLiteral("Version " EMBERFALL_VERSION), this);
+  Label2 = new QLabel(tr("Version %1").arg(QStringLiteral(EMBERFALL_VERSION)), this);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
   column->addWidget(Label2);
 
-  Label1 = new QLabel(QStringLiteral("Emberfall"), this);
+  Label1 = new QLabel(tr("Emberfall"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setAlignment(Qt::AlignCenter);
   QFont title(QStringLiteral("serif"));
@@ -38,11 +38,11 @@ frmEntrance::frmEntrance(Game& g)
   column->addWidget(Picture1, 1, Qt::AlignHCenter);
 
   auto* buttons = new QHBoxLayout;
-  CmdNew = new QPushButton(QStringLiteral("&New Game"), this);
+  CmdNew = new QPushButton(tr("&New Game"), this);
   CmdNew->setObjectName(QStringLiteral("CmdNew"));
-  CmdLoad = new QPushButton(QStringLiteral("&Load Game"), this);
+  CmdLoad = new QPushButton(tr("&Load Game"), this);
   CmdLoad->setObjectName(QStringLiteral("CmdLoad"));
-  exitprog = new QPushButton(QStringLiteral("E&xit"), this);
+  exitprog = new QPushButton(tr("E&xit"), this);
   exitprog->setObjectName(QStringLiteral("exitprog"));
   buttons->addWidget(CmdNew);
   buttons->addStretch();

@@ -10,6 +10,8 @@
 namespace ef {
 
 class frmEntrance : public Screen {
+  Q_OBJECT
+
  public:
   explicit frmEntrance(Game& game);
   // Start-up: the location and the game's content.

@@ -6,11 +6,12 @@
 #include "core/Game.h"
 #include "story/frmDeath.h"
 #include "story/stories.h"
+#include "ui/Names.h"
 
 namespace ef {
 
 frmStory::frmStory(Game& g)
-    : Screen(g, "frmStory", QStringLiteral("Story"),
+    : Screen(g, "frmStory", tr("Story"),
              WindowOption::NoCloseBox | WindowOption::NotInTaskBar | WindowOption::NoMinMax) {
   auto* column = new QVBoxLayout(this);
   storydisplay = new QLabel(this);
@@ -25,9 +26,9 @@ frmStory::frmStory(Game& g)
   column->addWidget(storydisplay);
 
   auto* buttons = new QHBoxLayout;
-  Exitstory = new QPushButton(QStringLiteral("E&xit Story"), this);
+  Exitstory = new QPushButton(tr("E&xit Story"), this);
   Exitstory->setObjectName(QStringLiteral("Exitstory"));
-  Nextframe = new QPushButton(QStringLiteral("&Next ->"), this);
+  Nextframe = new QPushButton(tr("&Next ->"), this);
   Nextframe->setObjectName(QStringLiteral("Nextframe"));
   setDefaultButton(Nextframe);
   buttons->addWidget(Exitstory);
@@ -51,7 +52,7 @@ void frmStory::startstory(Story pickstory) {
 void frmStory::showframe() {
   const auto story = static_cast<std::uint8_t>(currentstory);
   if (story < kStories && currentframe < kFrames) {
-    storydisplay->setText(QString::fromStdString(storytexts()[story][currentframe]));
+    storydisplay->setText(shown(Wording(kStoryPages, storytexts()[story][currentframe].c_str())));
   }
   Nextframe->setEnabled(hasnextframe(story, currentframe));
   // Keep Enter useful on the last page.

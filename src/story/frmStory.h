@@ -11,6 +11,8 @@
 namespace ef {
 
 class frmStory : public Screen {
+  Q_OBJECT
+
  public:
   explicit frmStory(Game& game);
 

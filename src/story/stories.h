@@ -13,6 +13,8 @@ enum class Story : std::uint8_t { Opening = 0, Victory = 1 };
 inline constexpr int kStories = 2;
 inline constexpr int kFrames = 7;
 
+// The pages in English; a screen translates a page in this context.
+inline constexpr const char* kStoryPages = "ef::story";
 using StoryTable = std::array<std::array<std::string, kFrames>, kStories>;
 const StoryTable& storytexts();
 

@@ -13,19 +13,12 @@
 #include "town/frmTown.h"
 #include "town/shopscreen.h"
 #include "town/trade.h"
+#include "ui/Names.h"
 
 namespace ef {
 
-namespace {
-
-// The caption that means Buy mode; the player reads "Pay".
-const QString kPay = QStringLiteral("&Pay");
-
-}  // namespace
-
 frmBlacksmith::frmBlacksmith(Game& g)
-    : Screen(g, "frmBlacksmith", QStringLiteral("Blacksmith"),
-             WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+    : Screen(g, "frmBlacksmith", tr("Blacksmith"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* row = new QHBoxLayout(this);
 
   Picture1 = shoppicture(game, Picture::Sword, 900, 3600, this);
@@ -33,10 +26,10 @@ frmBlacksmith::frmBlacksmith(Game& g)
 
   auto* column = new QVBoxLayout;
   auto* modes = new QHBoxLayout;
-  OptBuy = new QRadioButton(QStringLiteral("&Buy"), this);
+  OptBuy = new QRadioButton(tr("&Buy"), this);
   OptBuy->setObjectName(QStringLiteral("OptBuy"));
   OptBuy->setChecked(true);
-  OptSell = new QRadioButton(QStringLiteral("&Sell"), this);
+  OptSell = new QRadioButton(tr("&Sell"), this);
   OptSell->setObjectName(QStringLiteral("OptSell"));
   auto* group = new QButtonGroup(this);
   group->addButton(OptBuy);
@@ -46,20 +39,20 @@ frmBlacksmith::frmBlacksmith(Game& g)
   modes->addStretch();
   column->addLayout(modes);
 
-  itemlistbox = shoplist("itemlistbox", "Items", 3000, 3000, this);
+  itemlistbox = shoplist("itemlistbox", tr("Items"), 3000, 3000, this);
   column->addWidget(itemlistbox);
   row->addLayout(column);
 
   auto* side = new QVBoxLayout;
-  Label1 = shopheading("Cost:", "Label1", this);
+  Label1 = shopheading(tr("Cost:"), "Label1", this);
   lblCost = shopfigure("lblCost", this);
-  Label2 = shopheading("Power:", "Label2", this);
+  Label2 = shopheading(tr("Power:"), "Label2", this);
   lblpower = shopfigure("lblpower", this);
   for (QWidget* w : std::initializer_list<QWidget*>{Label1, lblCost, Label2, lblpower}) side->addWidget(w);
   side->addStretch();
-  CmdPay = shopbutton(kPay, "CmdPay", this);
-  CmdInfo = shopbutton(QStringLiteral("&Info"), "CmdInfo", this);
-  CmdLeaveShop = shopbutton(QStringLiteral("&Leave Blacksmith"), "CmdLeaveShop", this);
+  CmdPay = shopbutton(tr("&Pay"), "CmdPay", this);
+  CmdInfo = shopbutton(tr("&Info"), "CmdInfo", this);
+  CmdLeaveShop = shopbutton(tr("&Leave Blacksmith"), "CmdLeaveShop", this);
   for (QPushButton* b : {CmdPay, CmdInfo, CmdLeaveShop}) side->addWidget(b);
   row->addLayout(side);
   setCancelButton(CmdLeaveShop);
@@ -78,27 +71,29 @@ void frmBlacksmith::load() { enterbuymode(); }
 void frmBlacksmith::fill(const std::vector<std::string>& names) {
   const QSignalBlocker quiet(itemlistbox);  // a refill is not a choice of the player
   itemlistbox->clear();
-  for (const auto& name : names) itemlistbox->addItem(QString::fromStdString(name));
+  for (const auto& name : names) itemlistbox->addItem(itemrow(name));
   itemlistbox->setCurrentRow(-1);
 }
 
 void frmBlacksmith::enterbuymode() {
   fill(blacksmithwares(game.state));
-  setWindowTitle(QStringLiteral("Blacksmith - Buying"));
+  setWindowTitle(tr("Blacksmith - Buying"));
   lblCost->clear();
   lblpower->clear();
-  CmdPay->setText(kPay);
+  CmdPay->setText(tr("&Pay"));
+  sellmode_ = false;
 }
 
 void frmBlacksmith::entersellmode() {
-  setWindowTitle(QStringLiteral("Blacksmith - Selling"));
+  setWindowTitle(tr("Blacksmith - Selling"));
   lblCost->clear();
   lblpower->clear();
-  CmdPay->setText(QStringLiteral("S&ell"));
+  CmdPay->setText(tr("S&ell"));
+  sellmode_ = true;
   fill(sellable(game.state));
 }
 
-bool frmBlacksmith::buying() const { return CmdPay->text() == kPay; }
+bool frmBlacksmith::buying() const { return !sellmode_; }
 
 bool frmBlacksmith::selling() const { return OptSell->isChecked(); }
 

@@ -12,6 +12,8 @@
 namespace ef {
 
 class frmBlacksmith : public Screen {
+  Q_OBJECT
+
  public:
   explicit frmBlacksmith(Game& game);
   void load() override;
@@ -34,7 +36,7 @@ class frmBlacksmith : public Screen {
   PictureBox* Picture1;  // the two-handed sword
 
  private:
-  // Pay's caption tells the mode: "Pay" buys, anything else sells.
+  // Pay's mode, which its caption shows: "Pay" buys, "Sell" sells.
   bool buying() const;
   QString selectedtext() const;
   void fill(const std::vector<std::string>& names);
@@ -42,6 +44,8 @@ class frmBlacksmith : public Screen {
   void pay();
   void info();
   void leave();
+
+  bool sellmode_ = false;  // the mode the last of enterbuymode and entersellmode set
 };
 
 }  // namespace ef

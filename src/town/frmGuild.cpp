@@ -1,5 +1,6 @@
 #include "town/frmGuild.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -12,8 +13,27 @@
 
 namespace ef {
 
+namespace {
+
+// The rows' names as the guild shows them, in the order of the skills' table.
+constexpr std::array<const char*, kSkills> kRowNames = {
+    QT_TRANSLATE_NOOP("ef::frmGuild", "Pound"),   QT_TRANSLATE_NOOP("ef::frmGuild", "Stun"),
+    QT_TRANSLATE_NOOP("ef::frmGuild", "Berserk"), QT_TRANSLATE_NOOP("ef::frmGuild", "Double Hit"),
+    QT_TRANSLATE_NOOP("ef::frmGuild", "Smite"),   QT_TRANSLATE_NOOP("ef::frmGuild", "Bandage"),
+};
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kSkillTable.size(); ++i) {
+        if (kSkillTable[i].name != kRowNames[i]) return false;
+      }
+      return true;
+    }(),
+    "the guild names each skill as the skills' table does");
+
+}  // namespace
+
 frmGuild::frmGuild(Game& g)
-    : Screen(g, "frmGuild", QStringLiteral("Guild"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+    : Screen(g, "frmGuild", tr("Guild"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* row = new QHBoxLayout(this);
   Picture1 = shoppicture(game, Picture::Sage, 2000, 3000, this);
   row->addWidget(Picture1);
@@ -39,14 +59,14 @@ frmGuild::frmGuild(Game& g)
   for (int i = 0; i < kSkills; ++i) {
     const auto& k = controls[i];
     const SkillRow& skill = kSkillTable[static_cast<std::size_t>(i)];
-    const QString name = QString::fromUtf8(skill.name);
+    const QString name = QCoreApplication::translate("ef::frmGuild", kRowNames[static_cast<std::size_t>(i)]);
     k.show = new QLabel(QStringLiteral("0"), this);
     k.show->setObjectName(QString::fromLatin1(k.showName));
     k.show->setAlignment(Qt::AlignCenter);
     k.show->setMinimumWidth(twipsToPixels(600));
     k.plus = new QPushButton(QStringLiteral("+"), this);
     k.plus->setObjectName(QString::fromLatin1(k.plusName));
-    k.plus->setAccessibleName(QStringLiteral("Raise ") + name);
+    k.plus->setAccessibleName(tr("Raise %1").arg(name));
     k.plus->setFixedWidth(twipsToPixels(600));
     k.plus->setEnabled(false);
     k.label = new QLabel(name, this);
@@ -59,12 +79,12 @@ frmGuild::frmGuild(Game& g)
   }
   right->addLayout(table);
 
-  Label4 = shopheading("Skill Points:", "Label4", this);
+  Label4 = shopheading(tr("Skill Points:"), "Label4", this);
   LblSkillPoints = shopfigure("LblSkillPoints", this);
   right->addWidget(Label4);
   right->addWidget(LblSkillPoints);
   right->addStretch();
-  CmdLeaveShop = shopbutton(QStringLiteral("&Leave Guild"), "CmdLeaveShop", this);
+  CmdLeaveShop = shopbutton(tr("&Leave Guild"), "CmdLeaveShop", this);
   right->addWidget(CmdLeaveShop);
   row->addLayout(right);
   setCancelButton(CmdLeaveShop);

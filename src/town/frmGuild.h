@@ -13,6 +13,8 @@
 namespace ef {
 
 class frmGuild : public Screen {
+  Q_OBJECT
+
  public:
   explicit frmGuild(Game& game);
 

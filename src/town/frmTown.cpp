@@ -11,21 +11,22 @@
 #include "town/frmGuild.h"
 #include "town/frmhealer.h"
 #include "town/texts.h"
+#include "ui/Names.h"
 #include "world/frmMain.h"
 
 namespace ef {
 
 namespace {
 
-QPushButton* townbutton(const char* text, const char* name, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromLatin1(text), parent);
+QPushButton* townbutton(const QString& text, const char* name, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setMinimumSize(twipsToPixels(2400), twipsToPixels(600));
   return b;
 }
 
-QAction* item(QMenu* menu, const char* text, const char* name) {
-  QAction* a = menu->addAction(QString::fromLatin1(text));
+QAction* item(QMenu* menu, const QString& text, const char* name) {
+  QAction* a = menu->addAction(text);
   a->setObjectName(QString::fromLatin1(name));
   return a;
 }
@@ -33,8 +34,7 @@ QAction* item(QMenu* menu, const char* text, const char* name) {
 }  // namespace
 
 frmTown::frmTown(Game& g)
-    : Screen(g, "frmTown", QString(17, QLatin1Char(' ')) + QStringLiteral("Town"),
-             WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+    : Screen(g, "frmTown", tr("                 Town"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* column = new QVBoxLayout(this);
 
   menubar = new QMenuBar(this);
@@ -46,11 +46,11 @@ frmTown::frmTown(Game& g)
   mnuSave = file.save;
   mnuExit = file.exit;
 
-  mnudiff = menubar->addMenu(QStringLiteral("&Difficulty"));
+  mnudiff = menubar->addMenu(tr("&Difficulty"));
   mnudiff->setObjectName(QStringLiteral("mnudiff"));
-  mnueasyset = item(mnudiff, "Easy", "mnueasyset");
-  mnunormset = item(mnudiff, "Normal", "mnunormset");
-  mnuhardset = item(mnudiff, "Hard", "mnuhardset");
+  mnueasyset = item(mnudiff, tr("Easy"), "mnueasyset");
+  mnunormset = item(mnudiff, tr("Normal"), "mnunormset");
+  mnuhardset = item(mnudiff, tr("Hard"), "mnuhardset");
   auto* levels = new QActionGroup(this);  // one mark at a time, shown as a radio choice
   for (QAction* a : {mnueasyset, mnunormset, mnuhardset}) {
     a->setCheckable(true);
@@ -58,20 +58,20 @@ frmTown::frmTown(Game& g)
   }
   mnunormset->setChecked(true);  // while the difficulty is still unset, which plays as Normal
 
-  mnuhelp1 = menubar->addMenu(QStringLiteral("&Help"));
+  mnuhelp1 = menubar->addMenu(tr("&Help"));
   mnuhelp1->setObjectName(QStringLiteral("mnuhelp1"));
-  mnuhelp = item(mnuhelp1, "Help", "mnuhelp");
+  mnuhelp = item(mnuhelp1, tr("Help"), "mnuhelp");
   mnuhelp->setVisible(false);
   mnuhelp->setEnabled(false);
-  mnuStory = item(mnuhelp1, "Story", "mnuStory");
+  mnuStory = item(mnuhelp1, tr("Story"), "mnuStory");
   mnuStory->setShortcut(QKeySequence(Qt::Key_F1));
-  mnuAbout = item(mnuhelp1, "About", "mnuAbout");
+  mnuAbout = item(mnuhelp1, tr("About"), "mnuAbout");
   column->setMenuBar(menubar);
 
-  CmdBlack = townbutton("&Blacksmith", "CmdBlack", this);
-  CmdGuild = townbutton("&Guild", "CmdGuild", this);
-  Cmdhealer = townbutton("H&ealer", "Cmdhealer", this);
-  CmdLeave = townbutton("&Leave Town", "CmdLeave", this);
+  CmdBlack = townbutton(tr("&Blacksmith"), "CmdBlack", this);
+  CmdGuild = townbutton(tr("&Guild"), "CmdGuild", this);
+  Cmdhealer = townbutton(tr("H&ealer"), "Cmdhealer", this);
+  CmdLeave = townbutton(tr("&Leave Town"), "CmdLeave", this);
   for (QPushButton* b : {CmdBlack, CmdGuild, Cmdhealer, CmdLeave}) column->addWidget(b);
   fixSize();
 
@@ -96,7 +96,7 @@ void frmTown::enter(QWidget& shop) {
 }
 
 void frmTown::exitgame() {
-  if (game.dialogs.askYesNo(QStringLiteral("Are you sure you want to exit?"), texts::kAreYouSure)) {
+  if (game.dialogs.askYesNo(shown(texts::say(texts::kExitQuestion)), shown(texts::say(texts::kAreYouSure)))) {
     game.dialogs.quit(0);
   }
 }

@@ -12,6 +12,8 @@
 namespace ef {
 
 class frmTown : public Screen {
+  Q_OBJECT
+
  public:
   explicit frmTown(Game& game);
 

@@ -12,19 +12,20 @@
 #include "town/healer.h"
 #include "town/shopscreen.h"
 #include "town/trade.h"
+#include "ui/Names.h"
 
 namespace ef {
 
 frmhealer::frmhealer(Game& g)
-    : Screen(g, "frmhealer", QStringLiteral("Healer's"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+    : Screen(g, "frmhealer", tr("Healer's"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* column = new QVBoxLayout(this);
 
   auto* top = new QHBoxLayout;
   Picture1 = shoppicture(game, Picture::Cross, 1080, 1440, this);
   top->addWidget(Picture1);
   auto* services = new QVBoxLayout;
-  CmdHeal = shopbutton(QStringLiteral("Heal"), "CmdHeal", this);
-  CmdDonate = shopbutton(QStringLiteral("&Donate"), "CmdDonate", this);
+  CmdHeal = shopbutton(tr("Heal"), "CmdHeal", this);
+  CmdDonate = shopbutton(tr("&Donate"), "CmdDonate", this);
   services->addWidget(CmdHeal);
   services->addWidget(CmdDonate);
   services->addStretch();
@@ -32,22 +33,22 @@ frmhealer::frmhealer(Game& g)
   column->addLayout(top);
 
   auto* shop = new QHBoxLayout;
-  Items = shoplist("Items", "Potions and bombs", 3000, 1800, this);
+  Items = shoplist("Items", tr("Potions and bombs"), 3000, 1800, this);
   shop->addWidget(Items);
   auto* figures = new QVBoxLayout;
-  Label5 = shopheading("Price:", "Label5", this);
+  Label5 = shopheading(tr("Price:"), "Label5", this);
   showcost = shopfigure("showcost", this);
-  Label6 = shopheading("Power:", "Label6", this);
+  Label6 = shopheading(tr("Power:"), "Label6", this);
   lblpower = shopfigure("lblpower", this);
   for (QWidget* w : std::initializer_list<QWidget*>{Label5, showcost, Label6, lblpower})
     figures->addWidget(w);
   figures->addStretch();
-  buyitem = shopbutton(QStringLiteral("&Buy"), "buyitem", this);
+  buyitem = shopbutton(tr("&Buy"), "buyitem", this);
   figures->addWidget(buyitem);
   shop->addLayout(figures);
   column->addLayout(shop);
 
-  CmdLeaveChurch = shopbutton(QStringLiteral("&Leave Church"), "CmdLeaveChurch", this);
+  CmdLeaveChurch = shopbutton(tr("&Leave Church"), "CmdLeaveChurch", this);
   column->addWidget(CmdLeaveChurch, 0, Qt::AlignRight);
   setCancelButton(CmdLeaveChurch);
   fixSize();
@@ -61,12 +62,12 @@ frmhealer::frmhealer(Game& g)
 
 void frmhealer::load() {
   // The status refresh soon writes the caption the player sees, without the blank.
-  CmdHeal->setText(QStringLiteral("Heal ($%1)").arg(game.state.healprice));
+  CmdHeal->setText(tr("Heal ($%1)").arg(game.state.healprice));
   Items->clear();
-  for (const auto& name : healerwares(game.state)) Items->addItem(QString::fromStdString(name));
+  for (const auto& name : healerwares(game.state)) Items->addItem(itemrow(name));
 }
 
-void frmhealer::showprice(int16 price) { CmdHeal->setText(QString::fromStdString(healcaption(price))); }
+void frmhealer::showprice(int16 price) { CmdHeal->setText(shown(healcaption(price))); }
 
 void frmhealer::rowselected() {
   const std::string name = selectedrow(Items).toStdString();

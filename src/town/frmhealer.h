@@ -13,6 +13,8 @@
 namespace ef {
 
 class frmhealer : public Screen {
+  Q_OBJECT
+
  public:
   explicit frmhealer(Game& game);
   void load() override;

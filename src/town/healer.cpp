@@ -4,6 +4,8 @@
 
 namespace ef {
 
+static_assert(texts::kBlessed.size() == kBlessings, "one message for each blessing");
+
 namespace {
 
 // floor(draw * n), a whole number 0..n-1.
@@ -16,7 +18,7 @@ int16 drawbelow(RandomSource& rng, int n) {
 
 Outcome heal(GameState& s) {
   if (s.gold < s.healprice) {
-    return {Notice{"Come back when you have money to give to the poor.", "Help those in need"}, false, false};
+    return {notice(texts::kHealTooDear), false, false};
   }
   // Above the maximum (a damaged saved game) counts as full too: a heal never lowers hp.
   if (s.hp >= s.maxhp) return {std::nullopt, false, false};
@@ -29,31 +31,32 @@ Notice bless(GameState& s, Blessing which, int16 amount) {
   switch (which) {
     case Blessing::MaxHp:
       s.maxhp = add16(s.maxhp, amount);
-      return {"You feel more powerful", "HP"};
+      break;
     case Blessing::MaxEp:
       s.maxep = add16(s.maxep, amount);
-      return {"You feel more powerful", "EP"};
+      break;
     case Blessing::Attack:
       s.attack = add16(s.attack, amount);
-      return {"You feel stronger", "attack"};
+      break;
     case Blessing::Defense:
       s.defense = add16(s.defense, amount);
-      return {"You feel more agile", "defense"};
+      break;
     case Blessing::Experience:
       s.nextlevel = sub16(s.nextlevel, amount);
       s.experience = add16(s.experience, amount);
-      return {"You feel more experienced", "experience"};
+      break;
     case Blessing::Skill:
       s.skillpoints = add16(s.skillpoints, amount);
-      return {"You feel more skillful", "skill"};
+      break;
   }
-  return {};
+  const auto row = static_cast<std::size_t>(which);
+  return row < texts::kBlessed.size() ? notice(texts::kBlessed[row]) : Notice{};
 }
 
 Donation donate(GameState& s, RandomSource& rng) {
   Donation d;
   if (s.gold < kDonation) {
-    d.notice = Notice{"Not enough gold", "Not enough"};
+    d.notice = notice(texts::kDonationTooDear);
     return d;
   }
   s.gold = sub16(s.gold, kDonation);

@@ -2,12 +2,13 @@
 
 #include "core/Game.h"
 #include "core/catalog.h"
+#include "ui/Names.h"
 #include "ui/Window.h"
 
 namespace ef {
 
-QLabel* shopheading(const char* text, const char* name, QWidget* parent) {
-  auto* l = new QLabel(QString::fromLatin1(text), parent);
+QLabel* shopheading(const QString& text, const char* name, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
   l->setObjectName(QString::fromLatin1(name));
   return l;
 }
@@ -37,31 +38,30 @@ PictureBox* shoppicture(Game& game, Picture picture, double widthTwips, double h
   return p;
 }
 
-QListWidget* shoplist(const char* name, const char* accessible, double widthTwips, double heightTwips,
+QListWidget* shoplist(const char* name, const QString& accessible, double widthTwips, double heightTwips,
                       QWidget* parent) {
   auto* l = new QListWidget(parent);
   l->setObjectName(QString::fromLatin1(name));
-  l->setAccessibleName(QString::fromLatin1(accessible));
+  l->setAccessibleName(accessible);
   l->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
   return l;
 }
 
 QString selectedrow(const QListWidget* list) {
   const QListWidgetItem* item = list->currentItem();
-  return item && item->isSelected() ? item->text() : QString();
+  return item && item->isSelected() ? QString::fromStdString(keyof(item)) : QString();
 }
 
 bool tell(Game& game, const Outcome& outcome) {
   if (outcome.notice) {
-    game.dialogs.message(QString::fromStdString(outcome.notice->text),
-                         QString::fromStdString(outcome.notice->title));
+    game.dialogs.message(shown(outcome.notice->text), shown(outcome.notice->title));
   }
   return outcome.refresh;
 }
 
 void showdescription(Game& game, const QString& name) {
   const std::string desc = itemdesc(game.state, itemindex(game.state, name.toStdString()));
-  if (!desc.empty()) game.dialogs.message(QString::fromStdString(desc));
+  if (!desc.empty()) game.dialogs.message(showndescription(desc));
 }
 
 }  // namespace ef

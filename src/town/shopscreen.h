@@ -13,17 +13,17 @@ namespace ef {
 
 class Game;
 
-QLabel* shopheading(const char* text, const char* name, QWidget* parent);
+QLabel* shopheading(const QString& text, const char* name, QWidget* parent);
 // A large figure under a heading (a price, a power, a skill's level).
 QLabel* shopfigure(const char* name, QWidget* parent);
 QPushButton* shopbutton(const QString& text, const char* name, QWidget* parent);
 // The shop's own picture, `Picture1` on every shop, sized in twips.
 PictureBox* shoppicture(Game& game, Picture picture, double widthTwips, double heightTwips, QWidget* parent);
 // The list of wares, named for screen readers.
-QListWidget* shoplist(const char* name, const char* accessible, double widthTwips, double heightTwips,
+QListWidget* shoplist(const char* name, const QString& accessible, double widthTwips, double heightTwips,
                       QWidget* parent);
 
-// The text of the selected row, or empty when nothing is selected.
+// The item the selected row shows (its key), or empty when nothing is selected.
 QString selectedrow(const QListWidget* list);
 
 // Shows the trade's message, if any; returns whether the redraws follow.

@@ -28,6 +28,8 @@ std::vector<std::string> wares(const GameState& s, const std::array<std::string_
 
 }  // namespace
 
+Notice notice(const texts::Message& m) { return {texts::say(m.text), texts::say(m.title)}; }
+
 std::vector<std::string> blacksmithwares(const GameState& s) { return wares(s, kSmithTypes, false); }
 
 std::vector<std::string> healerwares(const GameState& s) { return wares(s, kHealerTypes, true); }
@@ -57,10 +59,10 @@ Outcome buyitem(GameState& s, std::string_view name) {
   if (index < 0 || itemspecial(s, index) != kFalse) return {};
   const int16 price = itemcost(s, index);
   if (price > s.gold) {
-    return {Notice{"You are too poor. Come back when you have more gold.", "No Credit!"}};
+    return {notice(texts::kTooPoor)};
   }
   const int16 slot = findinbackpack(s, "");
-  if (slot < 0) return {Notice{"Your backpack is full", ""}, false, false};
+  if (slot < 0) return {notice(texts::kBackpackFull), false, false};
   s.backpack[static_cast<std::size_t>(slot)] = itemname(s, index);
   s.gold = sub16(s.gold, price);
   return {std::nullopt, true};
@@ -72,7 +74,7 @@ Outcome sellitem(GameState& s, std::string_view name) {
     if (slot != name) continue;
     const int16 price = saleprice(s, name);
     if (static_cast<long long>(s.gold) + price > std::numeric_limits<int16>::max()) {
-      return {Notice{"You cannot carry any more gold.", "No Room!"}};
+      return {notice(texts::kPurseFull)};
     }
     s.gold = add16(s.gold, price);
     slot.clear();

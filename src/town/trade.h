@@ -9,15 +9,19 @@
 #include <vector>
 
 #include "core/gamestate.h"
+#include "core/wording.h"
+#include "town/texts.h"
 
 namespace ef {
 
 // A message box with an OK button; an empty title shows the application title.
 struct Notice {
-  std::string text;
-  std::string title;
-  bool operator==(const Notice&) const = default;
+  Wording text;
+  Wording title;
 };
+
+// One of the town's messages, as a notice.
+Notice notice(const texts::Message& m);
 
 struct Outcome {
   std::optional<Notice> notice;  // shown first, if any

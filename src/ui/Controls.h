@@ -6,15 +6,15 @@
 
 namespace ef {
 
-inline QPushButton* button(const char* text, const char* name, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromLatin1(text), parent);
+inline QPushButton* button(const QString& text, const char* name, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
   b->setObjectName(QString::fromLatin1(name));
   return b;
 }
 
 // A bold label heading a panel, `larger` points above the usual size.
-inline QLabel* heading(const char* text, const char* name, QWidget* parent, int larger = 4) {
-  auto* l = new QLabel(QString::fromLatin1(text), parent);
+inline QLabel* heading(const QString& text, const char* name, QWidget* parent, int larger = 4) {
+  auto* l = new QLabel(text, parent);
   l->setObjectName(QString::fromLatin1(name));
   QFont f = l->font();
   f.setPointSize(f.pointSize() + larger);

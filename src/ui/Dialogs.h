@@ -2,6 +2,7 @@
 // Everything modal the game asks of the desktop, behind one interface: the game uses
 // QtDialogs, tests use ScriptedDialogs.
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -10,7 +11,11 @@ namespace ef {
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 
-inline const QString kAppTitle = QStringLiteral("Emberfall");
+// The title of a message box that has none of its own: kAppTitle in English,
+// apptitle() in the player's language.
+inline constexpr const char* kAppTitleText = QT_TRANSLATE_NOOP("ef::Dialogs", "Emberfall");
+inline const QString kAppTitle = QString::fromLatin1(kAppTitleText);
+inline QString apptitle() { return QCoreApplication::translate("ef::Dialogs", kAppTitleText); }
 
 class Dialogs {
  public:

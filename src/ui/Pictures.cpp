@@ -1,5 +1,6 @@
 #include "ui/Pictures.h"
 
+#include <QCoreApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -16,36 +17,36 @@ struct Role {
 
 // In the order of the Picture enumeration.
 const std::array<Role, kPictureCount> kRoles = {{
-    {"tile-grass", "Grass", {64, 64}},
-    {"tile-wall", "Wall", {64, 64}},
-    {"tile-black", "Dark ground", {64, 64}},
-    {"tile-town", "Town gate", {64, 64}},
-    {"tile-mines-entrance", "Mines entrance", {64, 64}},
-    {"tile-way-up", "Way up", {64, 64}},
-    {"tile-stairs-down", "Stairs down", {64, 64}},
-    {"tile-lair", "Dragon's lair", {64, 64}},
-    {"tile-wall-round-all", "Wall", {64, 64}},
-    {"tile-wall-round-tl", "Wall", {64, 64}},
-    {"tile-wall-round-tl-tr", "Wall", {64, 64}},
-    {"tile-wall-round-tr", "Wall", {64, 64}},
-    {"tile-wall-round-tl-bl", "Wall", {64, 64}},
-    {"tile-wall-round-tr-br", "Wall", {64, 64}},
-    {"tile-wall-round-bl", "Wall", {64, 64}},
-    {"tile-wall-round-bl-br", "Wall", {64, 64}},
-    {"tile-wall-round-br", "Wall", {64, 64}},
-    {"hero", "Hero, a knight with sword and shield", {64, 64}},
-    {"cave-door", "Wooden door in a stone arch", {128, 160}},
-    {"battle-knights", "Two knights fighting", {240, 200}},
-    {"battle-snake", "A warrior facing a snake", {240, 200}},
-    {"battle-skeleton", "A skeleton fighting a knight", {240, 200}},
-    {"battle-dragon", "A dragon's head against the night sky", {240, 200}},
-    {"backpack", "Backpack", {64, 64}},
-    {"sword", "Two-handed sword", {64, 256}},
-    {"cross", "Wooden cross", {96, 128}},
-    {"sage", "Old bearded man in a pointed hat with a staff", {160, 240}},
-    {"skull", "Skull and crossbones", {160, 160}},
-    {"entrance-dragon", "Dragon's head", {320, 360}},
-    {"icon", "Green dragon's head", {64, 64}},
+    {"tile-grass", QT_TRANSLATE_NOOP("ef::Pictures", "Grass"), {64, 64}},
+    {"tile-wall", QT_TRANSLATE_NOOP("ef::Pictures", "Wall"), {64, 64}},
+    {"tile-black", QT_TRANSLATE_NOOP("ef::Pictures", "Dark ground"), {64, 64}},
+    {"tile-town", QT_TRANSLATE_NOOP("ef::Pictures", "Town gate"), {64, 64}},
+    {"tile-mines-entrance", QT_TRANSLATE_NOOP("ef::Pictures", "Mines entrance"), {64, 64}},
+    {"tile-way-up", QT_TRANSLATE_NOOP("ef::Pictures", "Way up"), {64, 64}},
+    {"tile-stairs-down", QT_TRANSLATE_NOOP("ef::Pictures", "Stairs down"), {64, 64}},
+    {"tile-lair", QT_TRANSLATE_NOOP("ef::Pictures", "Dragon's lair"), {64, 64}},
+    {"tile-wall-round-all", QT_TRANSLATE_NOOP("ef::Pictures", "Wall"), {64, 64}},
+    {"tile-wall-round-tl", QT_TRANSLATE_NOOP("ef::Pictures", "Wall"), {64, 64}},
+    {"tile-wall-round-tl-tr", QT_TRANSLATE_NOOP("ef::Pictures", "Wall"), {64, 64}},
+    {"tile-wall-round-tr", QT_TRANSLATE_NOOP("ef::Pictures", "Wall"), {64, 64}},
+    {"tile-wall-round-tl-bl", QT_TRANSLATE_NOOP("ef::Pictures", "Wall"), {64, 64}},
+    {"tile-wall-round-tr-br", QT_TRANSLATE_NOOP("ef::Pictures", "Wall"), {64, 64}},
+    {"tile-wall-round-bl", QT_TRANSLATE_NOOP("ef::Pictures", "Wall"), {64, 64}},
+    {"tile-wall-round-bl-br", QT_TRANSLATE_NOOP("ef::Pictures", "Wall"), {64, 64}},
+    {"tile-wall-round-br", QT_TRANSLATE_NOOP("ef::Pictures", "Wall"), {64, 64}},
+    {"hero", QT_TRANSLATE_NOOP("ef::Pictures", "Hero, a knight with sword and shield"), {64, 64}},
+    {"cave-door", QT_TRANSLATE_NOOP("ef::Pictures", "Wooden door in a stone arch"), {128, 160}},
+    {"battle-knights", QT_TRANSLATE_NOOP("ef::Pictures", "Two knights fighting"), {240, 200}},
+    {"battle-snake", QT_TRANSLATE_NOOP("ef::Pictures", "A warrior facing a snake"), {240, 200}},
+    {"battle-skeleton", QT_TRANSLATE_NOOP("ef::Pictures", "A skeleton fighting a knight"), {240, 200}},
+    {"battle-dragon", QT_TRANSLATE_NOOP("ef::Pictures", "A dragon's head against the night sky"), {240, 200}},
+    {"backpack", QT_TRANSLATE_NOOP("ef::Pictures", "Backpack"), {64, 64}},
+    {"sword", QT_TRANSLATE_NOOP("ef::Pictures", "Two-handed sword"), {64, 256}},
+    {"cross", QT_TRANSLATE_NOOP("ef::Pictures", "Wooden cross"), {96, 128}},
+    {"sage", QT_TRANSLATE_NOOP("ef::Pictures", "Old bearded man in a pointed hat with a staff"), {160, 240}},
+    {"skull", QT_TRANSLATE_NOOP("ef::Pictures", "Skull and crossbones"), {160, 160}},
+    {"entrance-dragon", QT_TRANSLATE_NOOP("ef::Pictures", "Dragon's head"), {320, 360}},
+    {"icon", QT_TRANSLATE_NOOP("ef::Pictures", "Green dragon's head"), {64, 64}},
 }};
 
 const Role& role(Picture p) { return kRoles[static_cast<std::size_t>(p)]; }
@@ -62,7 +63,7 @@ std::optional<Picture> battlePicture(int index) {
   return static_cast<Picture>(static_cast<int>(Picture::BattleKnights) + index);
 }
 
-QString accessibleName(Picture p) { return QString::fromUtf8(role(p).accessible); }
+QString accessibleName(Picture p) { return QCoreApplication::translate("ef::Pictures", role(p).accessible); }
 QString roleName(Picture p) { return QString::fromLatin1(role(p).file); }
 QString resourcePath(Picture p) { return QStringLiteral(":/pictures/%1.svg").arg(roleName(p)); }
 QSize naturalSize(Picture p) { return role(p).natural; }

@@ -12,7 +12,7 @@ namespace {
 
 QWidget* activeParent() { return QApplication::activeWindow(); }
 
-QString titleOr(const QString& title) { return title.isEmpty() ? kAppTitle : title; }
+QString titleOr(const QString& title) { return title.isEmpty() ? apptitle() : title; }
 
 }  // namespace
 

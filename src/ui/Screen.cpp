@@ -1,6 +1,7 @@
 #include "ui/Screen.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -18,7 +19,19 @@ Screen::Screen(Game& g, const char* name, const QString& caption, WindowOptions 
 }
 
 void Screen::fixSize() {
-  if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
+  QLayout* l = layout();
+  if (!l) return;
+  // A menu bar spans the window above the layout but does not widen it; without the
+  // strut, longer menu titles (another language's) would hide behind the bar's
+  // extension button.
+  auto* column = qobject_cast<QBoxLayout*>(l);
+  if (QWidget* bar = l->menuBar();
+      bar && column &&
+      (column->direction() == QBoxLayout::TopToBottom || column->direction() == QBoxLayout::BottomToTop)) {
+    const QMargins m = l->contentsMargins();
+    column->addStrut(bar->sizeHint().width() - m.left() - m.right());
+  }
+  l->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void Screen::setDefaultButton(QPushButton* button, QWidget* panel) {

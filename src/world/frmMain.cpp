@@ -15,6 +15,7 @@
 #include "core/Game.h"
 #include "save/loadsave.h"
 #include "town/frmTown.h"
+#include "ui/Names.h"
 #include "world/map.h"
 #include "world/steps.h"
 #include "world/view.h"
@@ -30,8 +31,8 @@ constexpr double kPadTwips = 660;
 
 const QColor kFieldsGreen(0, 128, 0);
 
-QPushButton* padbutton(const char* text, const char* name, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromLatin1(text), parent);
+QPushButton* padbutton(const QString& text, const char* name, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setFixedSize(twipsToPixels(kPadTwips), twipsToPixels(kPadTwips));
   QFont f = b->font();
@@ -41,15 +42,12 @@ QPushButton* padbutton(const char* text, const char* name, QWidget* parent) {
   return b;
 }
 
-QPushButton* doorbutton(const char* text, const char* name, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromLatin1(text), parent);
+QPushButton* doorbutton(const QString& text, const char* name, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setMinimumWidth(twipsToPixels(3 * kPadTwips));
   return b;
 }
-
-// A door button's caption with its mnemonic on the first letter.
-QString doorcaption(Words w) { return QLatin1Char('&') + QString::fromLatin1(caption(w)); }
 
 std::optional<Direction> direction(int key) {
   switch (key) {
@@ -68,7 +66,7 @@ std::optional<Direction> direction(int key) {
 
 }  // namespace
 
-frmMain::frmMain(Game& g) : Screen(g, "frmMain", QStringLiteral("Fields"), WindowOption::NoMinMax) {
+frmMain::frmMain(Game& g) : Screen(g, "frmMain", shown(caption(Words::Fields)), WindowOption::NoMinMax) {
   auto* column = new QVBoxLayout(this);
   menubar = new QMenuBar(this);
   const FileMenu file =
@@ -106,10 +104,10 @@ frmMain::frmMain(Game& g) : Screen(g, "frmMain", QStringLiteral("Fields"), Windo
   // The direction pad, and below it the one place of the three door buttons.
   auto* controls = new QVBoxLayout;
   auto* pad = new QGridLayout;
-  CmdN = padbutton("N", "CmdN", this);
-  CmdW = padbutton("W", "CmdW", this);
-  CmdE = padbutton("E", "CmdE", this);
-  CmdS = padbutton("S", "CmdS", this);
+  CmdN = padbutton(tr("N"), "CmdN", this);
+  CmdW = padbutton(tr("W"), "CmdW", this);
+  CmdE = padbutton(tr("E"), "CmdE", this);
+  CmdS = padbutton(tr("S"), "CmdS", this);
   Arrow = new PictureBox(game.pictures, std::nullopt, this);
   Arrow->setObjectName(QStringLiteral("Arrow"));
   Arrow->setFixedSize(CmdN->size());
@@ -120,11 +118,9 @@ frmMain::frmMain(Game& g) : Screen(g, "frmMain", QStringLiteral("Fields"), Windo
   pad->addWidget(CmdS, 2, 1);
   controls->addLayout(pad);
   auto* doors = new QGridLayout;
-  CmdTown = doorbutton("Enter &Town", "CmdTown", this);
-  CmdCaves = doorbutton("", "CmdCaves", this);
-  CmdCaves->setText(doorcaption(Words::EnterMines));
-  cmdExitC = doorbutton("", "cmdExitC", this);
-  cmdExitC->setText(doorcaption(Words::ExitMines));
+  CmdTown = doorbutton(tr("Enter &Town"), "CmdTown", this);
+  CmdCaves = doorbutton(shown(caption(Words::EnterMines)), "CmdCaves", this);
+  cmdExitC = doorbutton(shown(caption(Words::ExitMines)), "cmdExitC", this);
   for (QPushButton* b : {CmdTown, CmdCaves, cmdExitC}) {
     QSizePolicy keep = b->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
@@ -166,7 +162,7 @@ void frmMain::guarded(Handler&& handler) {
   try {
     handler();
   } catch (const BadLocation& bad) {
-    game.dialogs.message(QString::fromStdString(bad.what()));
+    game.dialogs.message(shown(badlocation(bad.location)));
     game.dialogs.quit(1);
   }
 }
@@ -207,21 +203,19 @@ void frmMain::apply(const Steps& steps) {
         break;
       case Event::Kind::Caption:
         if (e.control == Control::Window) {
-          setWindowTitle(QString::fromLatin1(caption(e.words)));
+          setWindowTitle(shown(caption(e.words)));
         } else if (auto* b = qobject_cast<QPushButton*>(control(e.control))) {
-          b->setText(doorcaption(e.words));
+          b->setText(shown(caption(e.words)));
         }
         break;
       case Event::Kind::Message: {
         const MessageBox box = messagebox(e);
-        game.dialogs.message(QString::fromStdString(box.text), QString::fromUtf8(box.title),
-                             box.yesno ? Buttons::YesNo : Buttons::Ok);
+        game.dialogs.message(shown(box.text), shown(box.title), box.yesno ? Buttons::YesNo : Buttons::Ok);
         break;
       }
       case Event::Kind::Ask: {
         const MessageBox box = messagebox(e);
-        const Answer answer = game.dialogs.message(QString::fromStdString(box.text),
-                                                   QString::fromUtf8(box.title), Buttons::YesNo);
+        const Answer answer = game.dialogs.message(shown(box.text), shown(box.title), Buttons::YesNo);
         apply(answerlair(game.state, game.rng, answer != Answer::No));
         break;
       }
@@ -249,7 +243,7 @@ void frmMain::showlocation() {
   guarded([this] {
     const MapView view = mapview(game.state);
     background->setColour(view.fields ? kFieldsGreen : palette().color(QPalette::WindowText));
-    const QString ground = view.fields ? QStringLiteral("Open ground") : QStringLiteral("Open floor");
+    const QString ground = view.fields ? tr("Open ground") : tr("Open floor");
     for (int k = 0; k < kViewCells; ++k) {
       PictureBox* square = mapsquare[static_cast<std::size_t>(k)];
       const auto picture = tilePicture(view.cells[static_cast<std::size_t>(k)]);
@@ -262,8 +256,8 @@ void frmMain::showlocation() {
 }
 
 void frmMain::resetdoors() {
-  setWindowTitle(QString::fromLatin1(caption(Words::Fields)));
-  CmdCaves->setText(doorcaption(Words::EnterMines));
+  setWindowTitle(shown(caption(Words::Fields)));
+  CmdCaves->setText(shown(caption(Words::EnterMines)));
   CmdCaves->hide();
   cmdExitC->hide();
   PictureCaveDoor->hide();

@@ -10,14 +10,13 @@
 #include "ui/PictureBox.h"
 #include "ui/Screen.h"
 #include "ui/Shapes.h"
+#include "world/steps.h"
 
 namespace ef {
 
-struct Steps;
-enum class Control : std::uint8_t;
-enum class Direction : std::uint8_t;
-
 class frmMain : public Screen {
+  Q_OBJECT
+
  public:
   explicit frmMain(Game& game);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/gamestate.h"
+#include "core/wording.h"
 
 namespace ef {
 
@@ -17,13 +18,15 @@ inline constexpr int16 kWayDown = 3;  // the mines entrance in the fields
 inline constexpr int16 kHazard = 4;   // barbed wire, or the treasure box in the mines
 inline constexpr int16 kQuest = 5;    // the Key's place, or the dragon's lair in the mines
 
-// A location that has no map: the game cannot go on. The text is what the player
-// is shown before the program ends.
+// What the player is shown of a location that has no map before the program ends
+// (its words are the steps', in steps.cpp).
+Wording badlocation(Location location);
+
+// A location that has no map: the game cannot go on. The text is the message, in
+// English.
 class BadLocation : public std::runtime_error {
  public:
-  explicit BadLocation(Location where)
-      : std::runtime_error("Bad location of " + std::string(locationname(where)) + " found."),
-        location(where) {}
+  explicit BadLocation(Location where) : std::runtime_error(english(badlocation(where))), location(where) {}
   Location location;
 };
 

@@ -1,6 +1,7 @@
 #include "world/steps.h"
 
 #include <array>
+#include <iterator>
 
 #include "core/dice.h"
 #include "core/itemnames.h"
@@ -11,33 +12,45 @@ namespace ef {
 
 namespace {
 
+constexpr const char* kContext = "ef::steps";
+
 struct Text {
-  std::string_view text;
-  std::string_view title;  // empty: the application title
+  const char* text;
+  const char* title = "";  // empty: the application title
   bool yesno = false;
 };
 
-// In the order of Words.
-constexpr std::array<Text, 15> kWords = {{
-    {"", ""},
-    {"Enter Mines", ""},
-    {"Down Stairs", ""},
-    {"Exit Mines", ""},
-    {"Climb Up", ""},
-    {"Caves", ""},
-    {"Fields", ""},
-    {"You trip on barbed wire, the scratches incur ", "Ouch!"},
-    {"You trip on barbed wire, but your armor protects you from any damage!", "Ouch!"},
-    {"You find something,but you have no room in you backpack. Come back later.", ""},
-    {"You find a key and store it in your backpack", "Found at Last"},
-    {"You found ", ""},
-    {"You spy a sign,\"Do not enter, monsters ahead,\"a huge door blocks your entry, there's a key hole, "
-     "maybe "
-     "there is a key somewhere?",
-     "Keep looking in the fields"},
-    {"You find a treasure box, it contained 50 gold.", "WOOT!"},
-    {"This is obviously the home of a dragon. Enter?", "Danger", true},
-}};
+// The words of the fields and the mines, in the order of Words. A message's number
+// (the damage, the gold found) fills its %1.
+constexpr Text kWords[] = {
+    {""},
+    {QT_TRANSLATE_NOOP("ef::steps", "&Enter Mines")},
+    {QT_TRANSLATE_NOOP("ef::steps", "&Down Stairs")},
+    {QT_TRANSLATE_NOOP("ef::steps", "&Exit Mines")},
+    {QT_TRANSLATE_NOOP("ef::steps", "&Climb Up")},
+    {QT_TRANSLATE_NOOP("ef::steps", "Caves")},
+    {QT_TRANSLATE_NOOP("ef::steps", "Fields")},
+    {QT_TRANSLATE_NOOP("ef::steps", "You trip on barbed wire, the scratches incur %1 damage"),
+     QT_TRANSLATE_NOOP("ef::steps", "Ouch!")},
+    {QT_TRANSLATE_NOOP("ef::steps", "You trip on barbed wire, but your armor protects you from any damage!"),
+     QT_TRANSLATE_NOOP("ef::steps", "Ouch!")},
+    {QT_TRANSLATE_NOOP("ef::steps",
+                       "You find something,but you have no room in you backpack. Come back later.")},
+    {QT_TRANSLATE_NOOP("ef::steps", "You find a key and store it in your backpack"),
+     QT_TRANSLATE_NOOP("ef::steps", "Found at Last")},
+    {QT_TRANSLATE_NOOP("ef::steps", "You found %1 pieces of gold!")},
+    {QT_TRANSLATE_NOOP("ef::steps",
+                       "You spy a sign,\"Do not enter, monsters ahead,\"a huge door blocks your entry, "
+                       "there's a key hole, maybe there is a key somewhere?"),
+     QT_TRANSLATE_NOOP("ef::steps", "Keep looking in the fields")},
+    {QT_TRANSLATE_NOOP("ef::steps", "You find a treasure box, it contained 50 gold."),
+     QT_TRANSLATE_NOOP("ef::steps", "WOOT!")},
+    {QT_TRANSLATE_NOOP("ef::steps", "This is obviously the home of a dragon. Enter?"),
+     QT_TRANSLATE_NOOP("ef::steps", "Danger"), true},
+};
+static_assert(std::size(kWords) == static_cast<std::size_t>(Words::LairQuestion) + 1, "a row for every word");
+// A location without a map, before the program ends; its name fills %1.
+constexpr const char* kBadLocation = QT_TRANSLATE_NOOP("ef::steps", "Bad location of %1 found.");
 
 const Text& words(Words w) { return kWords[static_cast<std::size_t>(w)]; }
 
@@ -81,14 +94,17 @@ void randomevent(GameState& s, RandomSource& rng, Steps& out) {
 
 }  // namespace
 
-std::string_view caption(Words w) { return words(w).text; }
+Wording caption(Words w) { return {kContext, words(w).text}; }
 
 MessageBox messagebox(const Event& e) {
   const Text& t = words(e.words);
-  MessageBox box{std::string(t.text), t.title, t.yesno};
-  if (e.words == Words::WireHurts) box.text += std::to_string(e.number) + " damage";
-  if (e.words == Words::Gold) box.text += std::to_string(e.number) + " pieces of gold!";
+  MessageBox box{{kContext, t.text}, {kContext, t.title}, t.yesno};
+  if (e.words == Words::WireHurts || e.words == Words::Gold) box.text.with(e.number);
   return box;
+}
+
+Wording badlocation(Location location) {
+  return Wording(kContext, kBadLocation).with(Fill::Text, std::string(locationname(location)));
 }
 
 void regenerate(GameState& s) {

@@ -10,6 +10,7 @@
 #include "core/eventlist.h"
 #include "core/gamestate.h"
 #include "core/random.h"
+#include "core/wording.h"
 
 namespace ef {
 
@@ -62,12 +63,14 @@ struct Steps : EventList<Event, 32> {
 
 // A message box as the player reads it; an empty title is the application title.
 struct MessageBox {
-  std::string text;
-  std::string_view title;
+  Wording text;
+  Wording title;
   bool yesno = false;
 };
 MessageBox messagebox(const Event& e);
-std::string_view caption(Words w);
+// A caption: the map window's ("Fields"), or a door button's with its Alt key
+// ("&Enter Mines").
+Wording caption(Words w);
 
 enum class Direction : std::uint8_t { North, East, South, West };
 

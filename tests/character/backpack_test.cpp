@@ -10,6 +10,17 @@
 namespace ef {
 namespace {
 
+// A rule's message in English, if it gave one.
+std::optional<std::string> said(const std::optional<Wording>& w) {
+  return w ? std::optional<std::string>(english(*w)) : std::nullopt;
+}
+
+// A caption as the player reads it, without its Alt key marker ("&Wield").
+std::string withoutmarker(std::string caption) {
+  std::erase(caption, '&');
+  return caption;
+}
+
 TEST(NewHero, ControlCharactersLeaveTheNameAndNothingElseDoes) {
   const std::pair<const char*, const char*> cases[] = {
       {"Brom\r\nAsh\r\n", "Brom Ash"},
@@ -98,7 +109,7 @@ TEST(BackpackActions, ButtonForEachType) {
     const auto a = actionfor(c.type);
     if (c.action) {
       ASSERT_TRUE(a) << c.type;
-      EXPECT_EQ(*a, c.action);
+      EXPECT_EQ(withoutmarker(english(*a)), c.action);
     } else {
       EXPECT_FALSE(a) << c.type;
     }
@@ -192,7 +203,7 @@ TEST_F(Backpack, Drinking) {
     s.backpack[2] = c.potion;
     s.hp = static_cast<int16>(c.hp);
     s.ep = static_cast<int16>(c.ep);
-    EXPECT_EQ(useitem(s, c.potion), c.message) << c.potion << " at " << c.hp << "/" << c.ep;
+    EXPECT_EQ(said(useitem(s, c.potion)), c.message) << c.potion << " at " << c.hp << "/" << c.ep;
     EXPECT_EQ(s.hp, c.hpafter) << c.potion;
     EXPECT_EQ(s.ep, c.epafter) << c.potion;
     EXPECT_EQ(s.backpack[2].empty(), c.used) << c.potion;
@@ -225,7 +236,7 @@ TEST_F(Backpack, DroppingEmptiesOnlyThatSlot) {
 TEST_F(Backpack, AnUnknownTypeIsReportedAndTheItemKept) {
   additem(s, "Odd Stone", "gem", 0, 1, "", kFalse);
   s.backpack[5] = "Odd Stone";
-  EXPECT_EQ(useitem(s, "Odd Stone"), std::optional<std::string>("unknown type ofgem"));
+  EXPECT_EQ(said(useitem(s, "Odd Stone")), std::optional<std::string>("unknown type ofgem"));
   EXPECT_EQ(s.backpack[5], "Odd Stone");
 }
 

@@ -5,6 +5,7 @@
 #include "character/frmInventory.h"
 #include "character/frmStatus.h"
 #include "combat/FrmUse.h"
+#include "combat/encounter.h"
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
 #include "support/GameFixture.h"
@@ -183,7 +184,7 @@ TEST_F(BattleScreen, KillingTheDragonWinsTheGame) {
   game.screen<frmTown>().show();
   game.screen<frmInventory>().show();
   auto& b = fight(1);
-  b.LblMonsterName->setText(QStringLiteral("Dragon"));
+  b.beginfight(kDragon, std::nullopt);  // the dragon's fight, at the numbers set
   strikes(3, 3, 1, 1);
   QTest::mouseClick(b.CmdAttack, Qt::LeftButton);
   EXPECT_EQ(movelist(b).last(), "   and 3 pieces of gold");

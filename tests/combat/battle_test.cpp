@@ -20,7 +20,7 @@ std::vector<std::string> lines(const BattleOutcome& out, const char* name = "Rat
   std::vector<std::string> text;
   for (const BattleEvent& e : out.events) {
     EXPECT_TRUE(isline(e.kind));
-    text.push_back(eventtext(e, name));
+    text.push_back(english(eventtext(e, name)));
   }
   return text;
 }

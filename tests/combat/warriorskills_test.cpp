@@ -89,7 +89,7 @@ TEST(Skills, LinesAndTheFlagsTheyLeave) {
     for (const float r : draws) rng.push(r);
     const UseOutcome out = useskill(s, rng, k);
     std::string line;
-    for (const BattleEvent& e : out.battle.events) line += eventtext(e, "Rat");
+    for (const BattleEvent& e : out.battle.events) line += english(eventtext(e, "Rat"));
     return line;
   };
   EXPECT_EQ(use(Skill::Pound, {face(2, 3), 0.0f}), "You pound for 2");
@@ -135,8 +135,8 @@ TEST(Skills, RefusedWithoutEnergyExceptStun) {
     ScriptedRandom none;
     const UseOutcome out = useskill(s, none, k);
     ASSERT_EQ(out.battle.events.size(), 1);
-    EXPECT_EQ(eventtext(out.battle.events[0], "Rat"), "You NEED Energy");
-    EXPECT_EQ(eventtitle(out.battle.events[0].kind), "Whoops");
+    EXPECT_EQ(english(eventtext(out.battle.events[0], "Rat")), "You NEED Energy");
+    EXPECT_EQ(english(eventtitle(out.battle.events[0].kind)), "Whoops");
     EXPECT_TRUE(out.hideuse);
     EXPECT_EQ(s.skipattack, kFalse);
     EXPECT_EQ(s.doublehit, kFalse);
@@ -165,8 +165,9 @@ TEST(Skills, PracticeRaisesTheLevelAboveNinetyFivePercent) {
   EXPECT_EQ(s.poundlevel, 2);
   EXPECT_EQ(s.poundpractice, 0.0f);
   ASSERT_EQ(out.battle.events.size(), 2);
-  EXPECT_EQ(eventtext(out.battle.events[1], "Rat"), "Your proficiency in pound has increased its level to 2");
-  EXPECT_EQ(eventtitle(out.battle.events[1].kind), "More Power");
+  EXPECT_EQ(english(eventtext(out.battle.events[1], "Rat")),
+            "Your proficiency in pound has increased its level to 2");
+  EXPECT_EQ(english(eventtitle(out.battle.events[1].kind)), "More Power");
 
   // The practice grows by the draw over the level the skill had.
   s.smitelevel = 2;
@@ -200,8 +201,8 @@ TEST(Skills, LevelRiseMessages) {
     // Berserk's box comes before its line; the others' after.
     const BattleEvent& box = out.battle.events[c.skill == Skill::Berserk ? 0 : 1];
     EXPECT_FALSE(isline(box.kind));
-    EXPECT_EQ(eventtext(box, "Rat"), c.text);
-    EXPECT_EQ(eventtitle(box.kind), c.title);
+    EXPECT_EQ(english(eventtext(box, "Rat")), c.text);
+    EXPECT_EQ(english(eventtitle(box.kind)), c.title);
     EXPECT_EQ(level(s, c.skill), 2);
   }
 }
@@ -279,8 +280,8 @@ TEST_F(Items, AHealingPotionHealsUpToTheMaximum) {
 TEST_F(Items, AtFullHealthThePotionIsRefusedAndStays) {
   const UseOutcome out = use("light HEALING potion");
   ASSERT_EQ(out.battle.events.size(), 1);
-  EXPECT_EQ(eventtext(out.battle.events[0], "Rat"), "You are already at full health");
-  EXPECT_EQ(eventtitle(out.battle.events[0].kind), "");
+  EXPECT_EQ(english(eventtext(out.battle.events[0], "Rat")), "You are already at full health");
+  EXPECT_EQ(english(eventtitle(out.battle.events[0].kind)), "");
   EXPECT_EQ(s.backpack[3], "Light healing potion");
   EXPECT_FALSE(out.removeline);
   EXPECT_FALSE(out.acted);
@@ -289,7 +290,7 @@ TEST_F(Items, AtFullHealthThePotionIsRefusedAndStays) {
 TEST_F(Items, AtFullEnergyTheRestoringPotionStaysButLeavesTheList) {
   s.backpack[5] = "Restoring potion";
   const UseOutcome refused = use("Restoring potion");
-  EXPECT_EQ(eventtext(refused.battle.events[0], "Rat"), "You are already at full energy");
+  EXPECT_EQ(english(eventtext(refused.battle.events[0], "Rat")), "You are already at full energy");
   EXPECT_EQ(s.backpack[5], "Restoring potion");
   EXPECT_TRUE(refused.removeline);
   EXPECT_TRUE(refused.acted);
@@ -313,7 +314,7 @@ TEST_F(Items, ABombKillPaysAsAnAttackKill) {
   s.monsterhp = s.monstermaxhp = 30;
   const UseOutcome out = use("Poison bomb");
   std::vector<std::string> lines;
-  for (const BattleEvent& e : out.battle.events) lines.push_back(eventtext(e, "Rat", out.item));
+  for (const BattleEvent& e : out.battle.events) lines.push_back(english(eventtext(e, "Rat", out.item)));
   EXPECT_EQ(lines, (std::vector<std::string>{"You toss a Poison bomb", "You killed Rat",
                                              "You get 13 experience", "   and 3 pieces of gold"}));
   EXPECT_TRUE(out.battle.monsterdied);

@@ -78,7 +78,7 @@ TEST(Status, PanelTexts) {
   s.gold = 7;
   s.level = 2;
   const auto t = statuspaneltext(s);
-  EXPECT_EQ(t.caption, "Brom's Status");
+  EXPECT_EQ(english(t.caption), "Brom's Status");
   EXPECT_EQ(t.hp, "12/20");
   EXPECT_EQ(t.ep, "-3/10");
   EXPECT_EQ(t.experience, "40/60");
@@ -102,7 +102,7 @@ TEST(Status, HealPrices) {
   } cases[] = {{0, 1}, {5, 2}, {15, 6}, {25, 8}, {35, 12}, {45, 14}, {20, 7}};
   for (const auto& c : cases)
     EXPECT_EQ(healprice(100, static_cast<int16>(100 - c.missing)), c.price) << c.missing;
-  EXPECT_EQ(healcaption(4), "Heal($4)");
+  EXPECT_EQ(english(healcaption(4)), "Heal($4)");
   EXPECT_EQ(healprice(20, 0), 7);
 }
 

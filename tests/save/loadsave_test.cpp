@@ -345,6 +345,9 @@ TEST_F(SavedGames, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   } cases[] = {
       {"cut off in the middle by a file-size limit", old, 100, EFBIG},
       {"a file where its folder should be", old + QStringLiteral("/game.efs"), RLIM_INFINITY, ENOTDIR},
+      // The name stands in the message as it is, whatever it holds.
+      {"a name that reads like the message's own places", old + QStringLiteral("/%1 %2.efs"), RLIM_INFINITY,
+       ENOTDIR},
       {"a name too long", at(QString(300, QLatin1Char('n'))), RLIM_INFINITY, ENAMETOOLONG},
   };
   for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include "core/catalog.h"
 #include "core/status.h"
 #include "testing/ScriptedRandom.h"
+#include "town/notices.h"
 
 namespace ef {
 namespace {
@@ -20,12 +21,12 @@ GameState hero(int hp, int maxhp, int gold) {
 }
 
 TEST(Heal, PricesGoldAndFullHealth) {
-  const Notice poor{"Come back when you have money to give to the poor.", "Help those in need"};
+  const Said poor{"Come back when you have money to give to the poor.", "Help those in need"};
   const struct {
     int hp, maxhp, gold;
     int hpafter, goldafter;
     bool refresh;
-    std::optional<Notice> notice;
+    std::optional<Said> notice;
   } cases[] = {
       {20, 20, 50, 20, 50, false, std::nullopt},  // full health: nothing at all
       {20, 20, 0, 20, 0, false, poor},            // the price is still 1
@@ -39,7 +40,7 @@ TEST(Heal, PricesGoldAndFullHealth) {
     EXPECT_EQ(s.hp, c.hpafter) << c.hp << " " << c.gold;
     EXPECT_EQ(s.gold, c.goldafter) << c.hp << " " << c.gold;
     EXPECT_EQ(o.refresh, c.refresh) << c.hp << " " << c.gold;
-    EXPECT_EQ(o.notice, c.notice) << c.hp << " " << c.gold;
+    EXPECT_EQ(said(o.notice), c.notice) << c.hp << " " << c.gold;
   }
 }
 
@@ -47,7 +48,7 @@ TEST(Donate, TooLittleGoldDrawsNothing) {
   GameState s = hero(20, 20, 4);
   ScriptedRandom rng;
   const Donation d = donate(s, rng);
-  EXPECT_EQ(d.notice, (Notice{"Not enough gold", "Not enough"}));
+  EXPECT_EQ(said(d.notice), (Said{"Not enough gold", "Not enough"}));
   EXPECT_TRUE(d.refresh);
   EXPECT_EQ(s.gold, 4);
   EXPECT_EQ(rng.drawn(), 0u);
@@ -97,7 +98,7 @@ TEST(Donate, EachBlessingWithItsAmountAndMessage) {
     ASSERT_TRUE(d.blessing) << c.k;
     EXPECT_EQ(static_cast<int>(*d.blessing), c.k);
     EXPECT_EQ(s.*c.field - before.*c.field, c.change) << c.k;
-    EXPECT_EQ(d.notice, (Notice{c.text, c.title})) << c.k;
+    EXPECT_EQ(said(d.notice), (Said{c.text, c.title})) << c.k;
     EXPECT_EQ(s.hp, 12) << c.k;  // a higher maximum leaves hp where it was
     EXPECT_EQ(s.gold, 5) << c.k;
     EXPECT_EQ(rng.left(), c.k == 5 ? 1u : 0u) << c.k;  // a skill point draws no amount

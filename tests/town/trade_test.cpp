@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/catalog.h"
+#include "town/notices.h"
 
 namespace ef {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(Trade, BuyingWithExactlyEnoughGoldTakesTheLowestFreeSlot) {
 TEST_F(Trade, ABuyThatFailsChangesNothing) {
   s.gold = 34;
   Outcome o = buyitem(s, "Short Sword");
-  EXPECT_EQ(o.notice, (Notice{"You are too poor. Come back when you have more gold.", "No Credit!"}));
+  EXPECT_EQ(said(o.notice), (Said{"You are too poor. Come back when you have more gold.", "No Credit!"}));
   EXPECT_TRUE(o.refresh);
   EXPECT_FALSE(o.done);
   EXPECT_EQ(s.gold, 34);
@@ -71,7 +72,7 @@ TEST_F(Trade, ABuyThatFailsChangesNothing) {
 
   s.backpack.fill("Dagger");
   o = buyitem(s, "Rusty Knife");
-  EXPECT_EQ(o.notice, (Notice{"Your backpack is full", ""}));
+  EXPECT_EQ(said(o.notice), (Said{"Your backpack is full", ""}));
   EXPECT_FALSE(o.refresh);
   EXPECT_EQ(s.gold, 34);
   EXPECT_EQ(s.backpack[19], "Dagger");
@@ -105,7 +106,7 @@ TEST_F(Trade, ASaleStopsAtAFullPurse) {
   s.backpack[0] = "Dagger";
   s.gold = 32761;  // 7 more would pass 32767
   const Outcome o = sellitem(s, "Dagger");
-  EXPECT_EQ(o.notice, (Notice{"You cannot carry any more gold.", "No Room!"}));
+  EXPECT_EQ(said(o.notice), (Said{"You cannot carry any more gold.", "No Room!"}));
   EXPECT_FALSE(o.done);
   EXPECT_EQ(s.gold, 32761);
   EXPECT_EQ(s.backpack[0], "Dagger");

@@ -13,14 +13,20 @@ namespace {
 
 using K = Event::Kind;
 
+// A caption as the player reads it, without its Alt key marker ("&Enter Mines").
+std::string withoutmarker(std::string caption) {
+  std::erase(caption, '&');
+  return caption;
+}
+
 // The door controls and captions as the map window would show them after a list.
 struct Window {
   std::map<Control, bool> shown;
-  std::map<Control, std::string_view> captions;
+  std::map<Control, std::string> captions;
   void apply(const Steps& steps) {
     for (const Event& e : steps) {
       if (e.kind == K::Hide || e.kind == K::Show) shown[e.control] = e.kind == K::Show;
-      if (e.kind == K::Caption) captions[e.control] = caption(e.words);
+      if (e.kind == K::Caption) captions[e.control] = withoutmarker(english(caption(e.words)));
     }
   }
   // The one door button shown, with its caption ("" when none is shown).
@@ -96,10 +102,10 @@ TEST_F(Mines, TheLockedDoor) {
   ASSERT_EQ(out.size(), 1u);
   const MessageBox box = messagebox(out[0]);
   EXPECT_EQ(
-      box.text,
+      english(box.text),
       "You spy a sign,\"Do not enter, monsters ahead,\"a huge door blocks your entry, there's a key hole, "
       "maybe there is a key somewhere?");
-  EXPECT_EQ(box.title, "Keep looking in the fields");
+  EXPECT_EQ(english(box.title), "Keep looking in the fields");
   EXPECT_FALSE(box.yesno);
   EXPECT_EQ(s.location, Location::Fields);
   EXPECT_EQ(s.cavelevel, 0);
@@ -126,8 +132,8 @@ TEST_F(Mines, TheTreasureBoxOnce) {
   EXPECT_EQ(s.gold, 50);
   EXPECT_EQ(s.treasuretaken, kTrue);
   ASSERT_EQ(out.size(), 6u);
-  EXPECT_EQ(messagebox(out[3]).text, "You find a treasure box, it contained 50 gold.");
-  EXPECT_EQ(messagebox(out[3]).title, "WOOT!");
+  EXPECT_EQ(english(messagebox(out[3]).text), "You find a treasure box, it contained 50 gold.");
+  EXPECT_EQ(english(messagebox(out[3]).title), "WOOT!");
   rng.push(0.5f);  // nothing on the floor beside it
   walk(s, rng, Direction::West);
   out = walk(s, rng, Direction::East);
@@ -154,8 +160,8 @@ TEST_F(Mines, TheLairQuestionAndTheDragonsDice) {
   ASSERT_EQ(asked.size(), 4u);
   EXPECT_EQ(asked[3].kind, K::Ask);
   const MessageBox box = messagebox(asked[3]);
-  EXPECT_EQ(box.text, "This is obviously the home of a dragon. Enter?");
-  EXPECT_EQ(box.title, "Danger");
+  EXPECT_EQ(english(box.text), "This is obviously the home of a dragon. Enter?");
+  EXPECT_EQ(english(box.title), "Danger");
   EXPECT_TRUE(box.yesno);
 
   const Steps no = answerlair(s, rng, false);

@@ -127,13 +127,13 @@ TEST_F(Step, BarbedWireByShownDefense) {
     EXPECT_EQ(s.hp, 20 - c.damage) << "shown defense " << shown;
     ASSERT_EQ(out.size(), 7u);
     const MessageBox box = messagebox(out[4]);
-    EXPECT_EQ(box.title, "Ouch!");
+    EXPECT_EQ(english(box.title), "Ouch!");
     EXPECT_FALSE(box.yesno);
     if (c.damage) {
-      EXPECT_EQ(box.text,
+      EXPECT_EQ(english(box.text),
                 "You trip on barbed wire, the scratches incur " + std::to_string(c.damage) + " damage");
     } else {
-      EXPECT_EQ(box.text, "You trip on barbed wire, but your armor protects you from any damage!");
+      EXPECT_EQ(english(box.text), "You trip on barbed wire, but your armor protects you from any damage!");
     }
   }
   EXPECT_EQ(rng.drawn(), 0u);
@@ -153,8 +153,8 @@ TEST_F(Step, TheKey) {
   Steps out = from(4, 2, Direction::North);
   EXPECT_EQ(s.backpack[1], "Key");
   EXPECT_EQ(events(out), with({{K::Message, C::Window, Words::KeyFound}, {K::ListRefresh}}));
-  EXPECT_EQ(messagebox(out[4]).text, "You find a key and store it in your backpack");
-  EXPECT_EQ(messagebox(out[4]).title, "Found at Last");
+  EXPECT_EQ(english(messagebox(out[4]).text), "You find a key and store it in your backpack");
+  EXPECT_EQ(english(messagebox(out[4]).title), "Found at Last");
 
   s.backpack[1] = "kEY";  // carried in another letter case: nothing happens, nothing is drawn
   EXPECT_EQ(events(from(4, 2, Direction::North)), with({}));
@@ -164,9 +164,9 @@ TEST_F(Step, TheKey) {
   for (int visit = 0; visit < 2; ++visit) {
     out = from(4, 2, Direction::North);
     EXPECT_EQ(events(out), with({{K::Message, C::Window, Words::KeyNoRoom}}));
-    EXPECT_EQ(messagebox(out[4]).text,
+    EXPECT_EQ(english(messagebox(out[4]).text),
               "You find something,but you have no room in you backpack. Come back later.");
-    EXPECT_EQ(messagebox(out[4]).title, "");
+    EXPECT_EQ(english(messagebox(out[4]).title), "");
     EXPECT_EQ(s.backpack, full);
   }
   EXPECT_EQ(rng.drawn(), 0u);
@@ -194,8 +194,8 @@ TEST_F(Step, RandomEventsOnOpenGround) {
   }
   rng.push(0.125f);
   const Steps out = from(4, 3, Direction::North);
-  EXPECT_EQ(messagebox(out[4]).text, "You found 12 pieces of gold!");
-  EXPECT_EQ(messagebox(out[4]).title, "");
+  EXPECT_EQ(english(messagebox(out[4]).text), "You found 12 pieces of gold!");
+  EXPECT_EQ(english(messagebox(out[4]).title), "");
 }
 
 }  // namespace
