@@ -532,30 +532,6 @@
 <context>
     <name>ef::frmGuild</name>
     <message>
-        <source>Pound</source>
-        <translation>Wuchtschlag</translation>
-    </message>
-    <message>
-        <source>Stun</source>
-        <translation>Betäubung</translation>
-    </message>
-    <message>
-        <source>Berserk</source>
-        <translation>Berserkerwut</translation>
-    </message>
-    <message>
-        <source>Double Hit</source>
-        <translation>Doppelschlag</translation>
-    </message>
-    <message>
-        <source>Smite</source>
-        <translation>Strafschlag</translation>
-    </message>
-    <message>
-        <source>Bandage</source>
-        <translation>Verband</translation>
-    </message>
-    <message>
         <source>Guild</source>
         <translation>Gilde</translation>
     </message>

@@ -532,30 +532,6 @@
 <context>
     <name>ef::frmGuild</name>
     <message>
-        <source>Pound</source>
-        <translation>Coup de masse</translation>
-    </message>
-    <message>
-        <source>Stun</source>
-        <translation>Étourdissement</translation>
-    </message>
-    <message>
-        <source>Berserk</source>
-        <translation>Furie</translation>
-    </message>
-    <message>
-        <source>Double Hit</source>
-        <translation>Coup double</translation>
-    </message>
-    <message>
-        <source>Smite</source>
-        <translation>Châtiment</translation>
-    </message>
-    <message>
-        <source>Bandage</source>
-        <translation>Bandage</translation>
-    </message>
-    <message>
         <source>Guild</source>
         <translation>Guilde</translation>
     </message>

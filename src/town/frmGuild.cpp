@@ -13,25 +13,6 @@
 
 namespace ef {
 
-namespace {
-
-// The rows' names as the guild shows them, in the order of the skills' table.
-constexpr std::array<const char*, kSkills> kRowNames = {
-    QT_TRANSLATE_NOOP("ef::frmGuild", "Pound"),   QT_TRANSLATE_NOOP("ef::frmGuild", "Stun"),
-    QT_TRANSLATE_NOOP("ef::frmGuild", "Berserk"), QT_TRANSLATE_NOOP("ef::frmGuild", "Double Hit"),
-    QT_TRANSLATE_NOOP("ef::frmGuild", "Smite"),   QT_TRANSLATE_NOOP("ef::frmGuild", "Bandage"),
-};
-static_assert(
-    [] {
-      for (std::size_t i = 0; i < kSkillTable.size(); ++i) {
-        if (kSkillTable[i].name != kRowNames[i]) return false;
-      }
-      return true;
-    }(),
-    "the guild names each skill as the skills' table does");
-
-}  // namespace
-
 frmGuild::frmGuild(Game& g)
     : Screen(g, "frmGuild", tr("Guild"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* row = new QHBoxLayout(this);
@@ -59,7 +40,7 @@ frmGuild::frmGuild(Game& g)
   for (int i = 0; i < kSkills; ++i) {
     const auto& k = controls[i];
     const SkillRow& skill = kSkillTable[static_cast<std::size_t>(i)];
-    const QString name = QCoreApplication::translate("ef::frmGuild", kRowNames[static_cast<std::size_t>(i)]);
+    const QString name = QCoreApplication::translate(kSkillNames, skill.name.data());
     k.show = new QLabel(QStringLiteral("0"), this);
     k.show->setObjectName(QString::fromLatin1(k.showName));
     k.show->setAlignment(Qt::AlignCenter);
