@@ -44,7 +44,7 @@ QString shown(const Wording& w) {
   }
   // All values in one pass, so that a value holding "%2" (a hero's name, a path)
   // stays as it is, as english() leaves it.
-  const QString text = QCoreApplication::translate(w.context, w.source);
+  QString text = QCoreApplication::translate(w.context, w.source);
   switch (w.count) {
     case 1:
       return text.arg(values[0]);
