@@ -149,7 +149,7 @@ void refreshstatus(Game& game) {
     hideplayscreens(game);
     game.screen<frmDeath>().showdeath();
   } else {
-    frmStatus& panel = game.screen<frmStatus>();  // its first load refreshes too
+    auto& panel = game.screen<frmStatus>();  // its first load refreshes too
     const StatusPanelText text = statuspaneltext(game.state);
     panel.showpanel(text);
     // The guild is created here at the latest, so its first visit shows the points.

@@ -18,7 +18,7 @@ namespace ef {
 
 class Game {
  public:
-  Game(Dialogs& dialogs, RandomSource& rng) : dialogs(dialogs), rng(rng) {}
+  Game(Dialogs& d, RandomSource& r) : dialogs(d), rng(r) {}
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
   ~Game();

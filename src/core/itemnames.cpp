@@ -23,7 +23,7 @@ bool samename(std::string_view a, std::string_view b) {
 }
 
 int16 findinbackpack(GameState& s, std::string_view name) {
-  for (int i = 0; i < kBackpackSlots; ++i) {
+  for (std::size_t i = 0; i < s.backpack.size(); ++i) {
     if (samename(s.backpack[i], name)) {
       s.founditem = static_cast<int16>(i);
       return s.founditem;

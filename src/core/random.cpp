@@ -6,7 +6,8 @@ namespace ef {
 
 float unitfloat(std::uint32_t bits) { return static_cast<float>(bits >> 8) * (1.0f / 16777216.0f); }
 
-float Rng::draw() { return unitfloat(engine_()); }
+// The engine's draws are 32 bits wide, in a wider type.
+float Rng::draw() { return unitfloat(static_cast<std::uint32_t>(engine_())); }
 
 void Rng::seedFromClock() {
   // The high-resolution clock, so that two seeds within one second still differ.

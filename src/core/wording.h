@@ -32,7 +32,7 @@ struct Wording {
   int count = 0;
 
   Wording() = default;
-  Wording(const char* context, const char* source) : context(context), source(source) {}
+  Wording(const char* ctx, const char* text) : context(ctx), source(text) {}
   // The next placeholder's value.
   Wording& with(Fill kind, std::string text);
   Wording& with(long number);

@@ -126,7 +126,7 @@ void loadgame(Game& game) {
   game.hide<frmMain>();
   // The field window would otherwise still show the mines' caption and doors of the
   // game before when the hero next leaves the town.
-  if (frmMain* fields = game.existing<frmMain>()) fields->resetdoors();
+  if (auto* fields = game.existing<frmMain>()) fields->resetdoors();
   game.screen<frmTown>().show();
   game.screen<frmStatus>().show();
   game.screen<frmInventory>().listrefresh();

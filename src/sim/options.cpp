@@ -99,7 +99,7 @@ std::optional<int> parseoptions(int argc, const char* const* argv, Options& o, s
   }
   if (o.difficulties.empty()) o.difficulties = {1, 2, 3};
   if (o.strategies.empty()) {
-    for (const Strategy* s : allstrategies()) o.strategies.push_back(s->name());
+    for (const Strategy* s : allstrategies()) o.strategies.emplace_back(s->name());
   }
   return std::nullopt;
 }

@@ -31,7 +31,7 @@ std::vector<Summary> runall(const RunPlan& plan, int threads,
   // into a place of its own.
   auto worker = [&] {
     for (long k; (k = next.fetch_add(1)) < total;) {
-      const std::size_t j = static_cast<std::size_t>(k / games);
+      const auto j = static_cast<std::size_t>(k / games);
       const Job& job = jobs[j];
       const long game = k % games;
       results[j][static_cast<std::size_t>(game)] =

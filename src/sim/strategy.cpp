@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -33,9 +34,14 @@ struct Grid {
   int width = 0;
   int height = 0;
   std::vector<int16> cells;
+  // Where (x, y), a cell of the grid, is kept in `cells`.
+  std::size_t cell(int x, int y) const {
+    const int i = y * width + x;
+    return static_cast<std::size_t>(i);
+  }
   int16 at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return kWall;
-    return cells[static_cast<std::size_t>(y * width + x)];
+    return cells[cell(x, y)];
   }
 };
 
@@ -48,11 +54,10 @@ Grid readgrid(Location location, int16 level) {
   Grid g;
   g.width = kGridWidth;
   g.height = kGridHeight;
-  g.cells.resize(static_cast<std::size_t>(g.width * g.height));
+  g.cells.resize(std::size_t{kGridCells});
   for (int y = 0; y < g.height; ++y) {
     for (int x = 0; x < g.width; ++x) {
-      g.cells[static_cast<std::size_t>(y * g.width + x)] =
-          tileat(s, static_cast<int16>(x), static_cast<int16>(y));
+      g.cells[g.cell(x, y)] = tileat(s, static_cast<int16>(x), static_cast<int16>(y));
     }
   }
   return g;
@@ -85,7 +90,7 @@ std::optional<Direction> searchway(const GameState& s, int16 target, int16 avoid
     const int hx = s.heropos[0];
     const int hy = s.heropos[1];
     if (g.at(hx, hy) == kWall && (hx < 0 || hy < 0 || hx >= g.width || hy >= g.height)) return std::nullopt;
-    seen[static_cast<std::size_t>(hy * g.width + hx)] = true;
+    seen[g.cell(hx, hy)] = true;
     queue.emplace_back(hx, hy);
     while (!queue.empty()) {
       const auto [x, y] = queue.front();
@@ -117,6 +122,8 @@ std::optional<Direction> searchway(const GameState& s, int16 target, int16 avoid
 constexpr int kCodes = kQuest + 1;
 constexpr std::size_t kWays = std::size_t{kGrids} * kCodes * (kCodes + 1) * kGridCells;
 constexpr std::int8_t kNoWay = 5;
+// Counted in int below, which holds them all.
+static_assert(kWays <= std::size_t{std::numeric_limits<int>::max()});
 std::array<std::atomic<std::int8_t>, kWays> knownways;
 
 std::optional<Direction> wayto(const GameState& s, int16 target, int16 avoid = -1) {
@@ -125,8 +132,9 @@ std::optional<Direction> wayto(const GameState& s, int16 target, int16 avoid = -
   const bool onmap = hx >= 0 && hy >= 0 && hx < kGridWidth && hy < kGridHeight;
   if (!onmap || target < 0 || target >= kCodes || avoid < -1 || avoid >= kCodes)
     return searchway(s, target, avoid);
-  const int way = ((gridindex(s) * kCodes + target) * (kCodes + 1) + avoid + 1) * kGridCells;
-  std::atomic<std::int8_t>& known = knownways[static_cast<std::size_t>(way + hy * kGridWidth + hx)];
+  const int way =
+      ((gridindex(s) * kCodes + target) * (kCodes + 1) + avoid + 1) * kGridCells + hy * kGridWidth + hx;
+  std::atomic<std::int8_t>& known = knownways[static_cast<std::size_t>(way)];
   std::int8_t step = known.load(std::memory_order_relaxed);
   if (step == 0) {
     const std::optional<Direction> d = searchway(s, target, avoid);

@@ -32,9 +32,9 @@ class ScriptedDialogs : public Dialogs {
   // Answers to come, in order of the questions.
   void answer(Answer a) { answers.push_back(a); }
   void answerPrompt(const QString& text) { prompts.push_back(text); }
-  void cancelPrompt() { prompts.push_back(QString()); }
+  void cancelPrompt() { prompts.emplace_back(); }
   void answerFile(const QString& path) { files.push_back(path); }
-  void cancelFile() { files.push_back(QString()); }
+  void cancelFile() { files.emplace_back(); }
 
   std::vector<Call> calls;
   std::vector<int> quits;

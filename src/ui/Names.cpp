@@ -19,8 +19,7 @@ QString shownmonster(std::string_view key, Fill form) {
   const char* disambiguation = form == Fill::MonsterSubject  ? "subject"
                                : form == Fill::MonsterObject ? "object"
                                                              : nullptr;
-  const QString t = QCoreApplication::translate(kMonsterNames, k.c_str(), disambiguation);
-  return t;
+  return QCoreApplication::translate(kMonsterNames, k.c_str(), disambiguation);
 }
 
 QString shown(const Wording& w) {
@@ -45,7 +44,7 @@ QString shown(const Wording& w) {
   }
   // All values in one pass, so that a value holding "%2" (a hero's name, a path)
   // stays as it is, as english() leaves it.
-  const QString text = QCoreApplication::translate(w.context, w.source);
+  QString text = QCoreApplication::translate(w.context, w.source);
   switch (w.count) {
     case 1:
       return text.arg(values[0]);

@@ -4,15 +4,17 @@
 
 #include <QFlags>
 #include <QWidget>
+#include <cmath>
 
 class QListWidget;
 
 namespace ef {
 
 // 1440 twips to the inch, at Qt's logical 96 pixels to the inch (high-density
-// screens scale through the device pixel ratio).
+// screens scale through the device pixel ratio). Lengths are never negative; half a
+// pixel and more rounds up.
 constexpr double kTwipsPerPixel = 15.0;
-inline int twipsToPixels(double twips) { return static_cast<int>(twips / kTwipsPerPixel + 0.5); }
+inline int twipsToPixels(double twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel + 0.5)); }
 
 enum class WindowOption {
   NoCloseBox = 0x1,    // the window is left only through its own controls

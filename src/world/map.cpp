@@ -1,6 +1,6 @@
 #include "world/map.h"
 
-#include <cstring>
+#include <string_view>
 
 namespace ef {
 
@@ -37,7 +37,7 @@ int16 tileat(const GameState& s, int16 dx, int16 dy) {
   // row is too short.
   const std::size_t at = start + static_cast<std::size_t>(column) + 1;
   const std::size_t scanned = (at < map.size() ? at : map.size()) - start;
-  if (std::memchr(map.data() + start, '/', scanned) != nullptr) return kWall;
+  if (std::string_view(map).substr(start, scanned).find('/') != std::string_view::npos) return kWall;
   if (at >= map.size()) return kOpen;
   switch (map[at]) {
     case '1':

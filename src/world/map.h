@@ -26,8 +26,7 @@ Wording badlocation(Location location);
 // English.
 class BadLocation : public std::runtime_error {
  public:
-  explicit BadLocation(Location location)
-      : std::runtime_error(english(badlocation(location))), location(location) {}
+  explicit BadLocation(Location where) : std::runtime_error(english(badlocation(where))), location(where) {}
   Location location;
 };
 

@@ -119,7 +119,8 @@ void regenerate(GameState& s) {
 
 int16 wiredamage(int16 showndefense) {
   const double d = nearest(5 - showndefense * 2 * 0.02 * 5);
-  return d < 1 ? 0 : toInt16(d);
+  if (d < 1) return 0;
+  return toInt16(d);
 }
 
 void fieldstep(GameState& s, RandomSource& rng, Steps& out) {

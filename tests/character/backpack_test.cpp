@@ -153,10 +153,10 @@ TEST_F(Backpack, WieldWearAndTakeOff) {
   };
   for (const auto& c : cases) {
     s.backpack = {};
-    for (int i = 0; i < 4; ++i) s.backpack[i] = c.before[i];
+    for (std::size_t i = 0; i < 4; ++i) s.backpack[i] = c.before[i];
     s.weapon = c.wielded;
     EXPECT_FALSE(useitem(s, c.use)) << c.what;
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(s.backpack[i], c.after[i]) << c.what << " slot " << i;
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(s.backpack[i], c.after[i]) << c.what << " slot " << i;
     EXPECT_EQ(s.weapon, c.wieldedafter) << c.what;
   }
 

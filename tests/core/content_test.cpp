@@ -165,7 +165,7 @@ TEST_F(Content, EveryMapLineByLine) {
       },
   };
   EXPECT_EQ(lines(s.fieldmap), fields);
-  for (int level = 1; level <= 4; ++level)
+  for (std::size_t level = 1; level <= 4; ++level)
     EXPECT_EQ(lines(s.cavemaps[level]), mines[level - 1]) << "mines level " << level;
   EXPECT_EQ(s.cavemaps[0], "");
   EXPECT_EQ(s.cavemaps[5], "");

@@ -25,7 +25,7 @@ namespace {
 
 // A game as main() builds it, in a language chosen before its first screen.
 struct Session {
-  explicit Session(const char* language) : language(QStringList{QString::fromLatin1(language)}) {}
+  explicit Session(const char* name) : language(QStringList{QString::fromLatin1(name)}) {}
   Language language;
   ScriptedDialogs dialogs;
   TestRandom rng;

@@ -45,7 +45,7 @@ class SavedGames : public GameTest {
   QString at(const QString& name) const { return dir.filePath(name); }
   // A copy of a fixture file in the test's own folder.
   QString fixture(const char* name) {
-    const QString path = at(QString::fromLatin1(name));
+    QString path = at(QString::fromLatin1(name));
     EXPECT_TRUE(QFile::copy(QStringLiteral(EMBERFALL_TESTS_DIR "/save/") + QString::fromLatin1(name), path));
     return path;
   }

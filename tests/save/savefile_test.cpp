@@ -124,7 +124,7 @@ struct ValueCase {
   std::function<void(GameState& expected, const GameState& old)> expect;
 };
 
-std::function<std::string(const std::string&)> line(int n, std::string text) {
+std::function<std::string(const std::string&)> line(int n, const std::string& text) {
   return [n, text](const std::string& bytes) { return withline(bytes, n, text); };
 }
 

@@ -46,7 +46,7 @@ class Stream : public RandomSource {
   explicit Stream(std::uint32_t seed) : engine_(seed) {}
   float draw() override {
     ++drawn;
-    return unitfloat(engine_());
+    return unitfloat(static_cast<std::uint32_t>(engine_()));
   }
   void seedFromClock() override {}
   long drawn = 0;

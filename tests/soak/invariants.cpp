@@ -80,7 +80,7 @@ std::string checkInvariants(Game& game, bool damagedFile) {
   if (inPlay && s.hp > s.maxhp && !damagedFile) {
     return "hp " + std::to_string(s.hp) + " above maxhp " + std::to_string(s.maxhp);
   }
-  for (int i = 0; i < kBackpackSlots; ++i) {
+  for (std::size_t i = 0; i < s.backpack.size(); ++i) {
     if (!nameOk(s, s.backpack[i]))
       return "backpack slot " + std::to_string(i) + " holds \"" + s.backpack[i] + "\"";
   }

@@ -184,7 +184,7 @@ std::vector<Action> possibleActions(Chooser& chooser) {
                                          list->visualItemRect(item).center());
                      }});
     }
-    if (QMenuBar* bar = screen->findChild<QMenuBar*>())
+    if (auto* bar = screen->findChild<QMenuBar*>())
       addMenuActions(bar->actions(), out, screen->objectName().toStdString());
     const std::string name = screen->objectName().toStdString();
     for (const auto& [key, text] : {std::pair{Qt::Key_Left, "Left"},
@@ -293,6 +293,7 @@ int run(const Options& o) {
       std::vector<Action> actions = possibleActions(chooser);
       if (actions.empty()) return fail(n, "no window offers anything to do");
       std::vector<double> weights;
+      weights.reserve(actions.size());
       for (const Action& each : actions) weights.push_back(each.weight);
       Action& a = actions[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(chooser)];
       recent.push_back(a.what);

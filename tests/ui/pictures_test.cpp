@@ -12,6 +12,7 @@ namespace {
 
 std::vector<Picture> allPictures() {
   std::vector<Picture> all;
+  all.reserve(kPictureCount);
   for (int i = 0; i < kPictureCount; ++i) all.push_back(static_cast<Picture>(i));
   return all;
 }

@@ -69,7 +69,7 @@ TEST(Tileat, MinesLevelsAndTheEmptyMaps) {
   EXPECT_EQ(tileat(s, 0, 0), 3);
   EXPECT_EQ(tileat(s, -1, 0), 1);  // a negative column, not the border
   EXPECT_EQ(tileat(s, 1, 0), 0);
-  for (int16 level : {0, 5, -1, 9}) {
+  for (const int16 level : std::array<int16, 4>{0, 5, -1, 9}) {
     s.cavelevel = level;
     EXPECT_EQ(tileat(s, 0, 0), 1) << "level " << level;
   }

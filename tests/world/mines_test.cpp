@@ -30,7 +30,7 @@ struct Window {
     }
   }
   // The one door button shown, with its caption ("" when none is shown).
-  std::string_view door() {
+  std::string door() {
     for (Control c : {Control::CmdTown, Control::CmdCaves, Control::cmdExitC}) {
       if (shown[c]) return c == Control::CmdTown ? "Enter Town" : captions[c];
     }
