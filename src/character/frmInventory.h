@@ -35,6 +35,14 @@ class frmInventory : public Screen {
   QPushButton* Cmdclose;
 
  private:
+  // What the hero wears and his hit points and energy, to tell what an action changed.
+  struct Worn {
+    int16 hp;
+    int16 ep;
+    std::array<QString, kBodyParts> parts;
+  };
+  Worn worn() const;
+  void saychanges(const Worn& before);
   QString selectedtext() const;
   void rowselected();
   void wieldwearuse();

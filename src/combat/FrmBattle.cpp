@@ -1,6 +1,7 @@
 #include "combat/FrmBattle.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include "core/frmStatus.h"
 #include "story/frmStory.h"
 #include "town/frmTown.h"
+#include "ui/Accessible.h"
 #include "ui/Controls.h"
 #include "ui/Window.h"
 #include "world/frmMain.h"
@@ -27,6 +29,17 @@ constexpr double kBarBackTwips = 1995;
 constexpr double kBarHeightTwips = 255;
 const QString kRun = QStringLiteral("&Run!");
 const QString kLeave = QStringLiteral("&Leave");
+
+class Spoken {
+  Q_DECLARE_TR_FUNCTIONS(ef::FrmBattle)
+};
+
+// What a sighted player reads off the monster's bar, in percent.
+int healthpercent(double twips) {
+  return std::isfinite(twips)
+             ? static_cast<int>(std::clamp(nearest(twips / kFullHealthBarTwips * 100), 0.0, 100.0))
+             : 0;
+}
 
 }  // namespace
 
@@ -76,6 +89,8 @@ FrmBattle::FrmBattle(Game& g)
   HealthBarG = new Rectangle(QColor(0, 170, 0), bar);
   HealthBarG->setObjectName(QStringLiteral("HealthBarG"));
   HealthBarG->setGeometry(QRect(QPoint(0, 0), size));
+  HealthBarG->setBarFull(kFullHealthBarTwips);
+  setAccessibleRole(bar, QAccessible::StatusBar);  // the bar's news comes with the move-list lines
   health->addWidget(bar);
   health->addStretch();
   right->addLayout(health);
@@ -84,7 +99,10 @@ FrmBattle::FrmBattle(Game& g)
   lmovelist->setObjectName(QStringLiteral("lmovelist"));
   lmovelist->setAccessibleName(QStringLiteral("Moves"));
   lmovelist->setFixedSize(twipsToPixels(4200), twipsToPixels(2400));
-  lmovelist->setFocusPolicy(Qt::NoFocus);  // the buttons keep the keyboard
+  // Tab reaches it, to step back through the fight; a click leaves the keyboard on the
+  // buttons.
+  lmovelist->setFocusPolicy(Qt::TabFocus);
+  startAtNewest(lmovelist);
   right->addWidget(lmovelist);
 
   auto* buttons = new QHBoxLayout;
@@ -111,6 +129,14 @@ void FrmBattle::resetfight() {
   CmdRun->setText(kRun);
   lmovelist->clear();
   lmovelist->addItem(QString());
+  CmdAttack->setFocus();
+  spokenhp_ = game.state.hp;
+}
+
+QString FrmBattle::monsterstate() const {
+  return Spoken::tr("%1, health %2 percent")
+      .arg(LblMonsterName->text())
+      .arg(healthpercent(HealthBarG->widthTwips()));
 }
 
 std::string FrmBattle::monstername() const { return LblMonsterName->text().toStdString(); }
@@ -120,9 +146,7 @@ bool FrmBattle::won() const { return CmdRun->text().remove(QLatin1Char('&')) == 
 void FrmBattle::setbar(double twips) {
   HealthBarG->setWidthTwips(twips);
   // What a sighted player reads off the bar, for a screen reader.
-  const double shown =
-      std::isfinite(twips) ? std::clamp(nearest(twips / kFullHealthBarTwips * 100), 0.0, 100.0) : 0;
-  const QString text = QStringLiteral("Health %1 percent").arg(static_cast<int>(shown));
+  const QString text = QStringLiteral("Health %1 percent").arg(healthpercent(twips));
   HealthBarR->setAccessibleName(text);
   HealthBarG->setAccessibleName(text);
 }
@@ -133,11 +157,18 @@ void FrmBattle::apply(const BattleOutcome& out, std::string_view item) {
     const QString text = QString::fromStdString(eventtext(e, name, item));
     if (isline(e.kind)) {
       lmovelist->addItem(text);
+      game.speech.say(text.trimmed());
     } else {
       game.dialogs.message(text, QString::fromStdString(eventtitle(e.kind)));
     }
   }
   if (out.setbar) setbar(out.bar);
+  if (out.setbar && !out.monsterdied) game.speech.say(monsterstate());
+  if (game.state.hp != spokenhp_) {
+    spokenhp_ = game.state.hp;
+    game.speech.say(
+        Spoken::tr("Your hit points: %1 of %2").arg(std::max<int>(0, spokenhp_)).arg(game.state.maxhp));
+  }
   if (out.scroll) scrollToLast(lmovelist);
   if (lmovelist->count() > 0) {
     // A screen reader announces the newest line of the fight.
@@ -186,6 +217,8 @@ void FrmBattle::showEvent(QShowEvent* event) {
   // The picture's name is the monster's, whoever set up the fight.
   PicMonster->setAccessibleName(LblMonsterName->text());
   Screen::showEvent(event);
+  // Worked out once the fight is set up.
+  game.speech.say([this] { return isVisible() ? monsterstate() : QString(); });
 }
 
 void FrmBattle::hideEvent(QHideEvent* event) {

@@ -29,6 +29,8 @@ class FrmBattle : public Screen {
 
   // The monster's name as the screen shows it; every line of the fight uses it.
   std::string monstername() const;
+  // The monster's name and what its bar shows: "Spider, health 60 percent".
+  QString monsterstate() const;
 
   PictureBox* PicMonster;
   QLabel* LblMonsterName;
@@ -52,6 +54,8 @@ class FrmBattle : public Screen {
   void setbar(double twips);
   void leave();
   bool won() const;
+
+  int16 spokenhp_ = 0;  // the hero's hit points the player last heard in this fight
 };
 
 // A random battle: picks and scales a monster for the current level, resets the

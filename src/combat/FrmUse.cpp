@@ -11,6 +11,7 @@
 #include "core/Game.h"
 #include "core/catalog.h"
 #include "core/frmStatus.h"
+#include "ui/Accessible.h"
 #include "ui/Controls.h"
 
 namespace ef {
@@ -89,6 +90,16 @@ FrmUse::FrmUse(Game& g)
   setDefaultButton(Cmdok);
   setCancelButton(Cmdcancel);
   setTabOrder(Cmdok, List1);
+  // Keys for the skills, apart from the buttons' U, A and C; each skill is read with
+  // its cost.
+  const std::pair<QRadioButton*, char> keys[] = {{optpound, 'P'}, {Optstun, 'S'},  {Optberserk, 'B'},
+                                                 {Opt2hit, 'D'},  {optsmite, 'M'}, {optbandaid, 'N'}};
+  for (const auto& [option, letter] : keys) setMnemonic(option, QLatin1Char(letter));
+  for (QLabel* cost : left->findChildren<QLabel*>()) {
+    if (auto* option = qobject_cast<QRadioButton*>(cost->buddy()))
+      option->setAccessibleDescription(cost->text());
+  }
+  setMnemonic(LblInv, QLatin1Char('I'));
 
   connect(Cmdok, &QPushButton::clicked, this, [this] { useskill(); });
   connect(useitem, &QPushButton::clicked, this, [this] { activate(); });

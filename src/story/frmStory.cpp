@@ -55,6 +55,7 @@ void frmStory::showframe() {
   Nextframe->setEnabled(hasnextframe(currentstory, currentframe));
   // Keep Enter useful on the last page.
   (Nextframe->isEnabled() ? Nextframe : Exitstory)->setFocus();
+  game.speech.say(storydisplay->text());
 }
 
 void frmStory::nextframe() {

@@ -1,6 +1,7 @@
 #include "town/frmBlacksmith.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -20,6 +21,10 @@ namespace {
 
 // The caption that means Buy mode; the player reads "Pay".
 const QString kPay = QStringLiteral("&Pay");
+
+class Spoken {
+  Q_DECLARE_TR_FUNCTIONS(ef::frmBlacksmith)
+};
 
 }  // namespace
 
@@ -88,6 +93,7 @@ void frmBlacksmith::enterbuymode() {
   lblCost->clear();
   lblpower->clear();
   CmdPay->setText(kPay);
+  describerows();
 }
 
 void frmBlacksmith::entersellmode() {
@@ -96,6 +102,21 @@ void frmBlacksmith::entersellmode() {
   lblpower->clear();
   CmdPay->setText(QStringLiteral("S&ell"));
   fill(sellable(game.state));
+  describerows();
+}
+
+void frmBlacksmith::describerows() {
+  const GameState& s = game.state;
+  const bool buy = buying();
+  for (int i = 0; i < itemlistbox->count(); ++i) {
+    QListWidgetItem* row = itemlistbox->item(i);
+    const std::string name = row->text().toStdString();
+    const int16 index = itemindex(s, name);
+    row->setData(Qt::AccessibleTextRole, Spoken::tr("%1, cost %2, power %3")
+                                             .arg(row->text())
+                                             .arg(buy ? itemcost(s, index) : saleprice(s, name))
+                                             .arg(itempower(s, index)));
+  }
 }
 
 bool frmBlacksmith::buying() const { return CmdPay->text() == kPay; }
@@ -118,6 +139,13 @@ void frmBlacksmith::pay() {
     const Outcome o = buy ? buyitem(game.state, name) : sellitem(game.state, name);
     if (!tell(game, o)) return;
     if (!buy && o.done) delete itemlistbox->takeItem(itemlistbox->currentRow());
+    if (o.done) {
+      const QString ware = QString::fromStdString(name);
+      game.speech.say(
+          (buy ? Spoken::tr("Bought %1; you have %2 gold") : Spoken::tr("Sold %1; you have %2 gold"))
+              .arg(ware)
+              .arg(game.state.gold));
+    }
   }
   refreshstatus(game);
   game.screen<frmInventory>().listrefresh();

@@ -1,5 +1,6 @@
 #include "town/frmGuild.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -8,8 +9,17 @@
 #include "core/frmStatus.h"
 #include "town/frmTown.h"
 #include "town/shopscreen.h"
+#include "ui/Accessible.h"
 
 namespace ef {
+
+namespace {
+
+class Spoken {
+  Q_DECLARE_TR_FUNCTIONS(ef::frmGuild)
+};
+
+}  // namespace
 
 frmGuild::frmGuild(Game& g)
     : Screen(g, "frmGuild", QStringLiteral("Guild"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
@@ -66,8 +76,30 @@ frmGuild::frmGuild(Game& g)
   right->addWidget(CmdLeaveShop);
   row->addLayout(right);
   setCancelButton(CmdLeaveShop);
+  // A row is reached through its skill's name, which is the "+" button's label.
+  const std::pair<QLabel*, char> keys[] = {{Label6, 'P'}, {Label1, 'S'}, {Label2, 'B'},
+                                           {Label3, 'D'}, {Label7, 'M'}, {Label5, 'A'}};
+  for (const auto& [label, letter] : keys) setMnemonic(label, QLatin1Char(letter));
   fixSize();
   connect(CmdLeaveShop, &QPushButton::clicked, this, [this] { leave(); });
+}
+
+QString frmGuild::rowtext(GuildSkill skill, bool offer) const {
+  const auto i = static_cast<std::size_t>(skill);
+  const QLabel* names[kGuildSkills] = {Label6, Label1, Label2, Label3, Label7, Label5};
+  const QString name = names[i]->text().remove(QLatin1Char('&'));
+  const QString level = rows()[i].show->text();
+  if (!offer || !rows()[i].plus->isEnabled()) return Spoken::tr("%1, level %2").arg(name, level);
+  const int16 points = game.state.skillpoints;
+  if (points <= 0) return Spoken::tr("%1, level %2; no points left").arg(name, level);
+  const QString left = points == 1 ? Spoken::tr("1 point left") : Spoken::tr("%1 points left").arg(points);
+  return Spoken::tr("%1, level %2; raise for one point, %3").arg(name, level, left);
+}
+
+void frmGuild::describerows() {
+  for (int i = 0; i < kGuildSkills; ++i) {
+    rows()[static_cast<std::size_t>(i)].plus->setAccessibleName(rowtext(static_cast<GuildSkill>(i)));
+  }
 }
 
 std::array<frmGuild::Row, kGuildSkills> frmGuild::rows() const {
@@ -87,6 +119,15 @@ void frmGuild::showguild() {
     r.plus->setEnabled(offer[static_cast<std::size_t>(i)]);
     r.show->setText(QString::number(skilllevel(game.state, static_cast<GuildSkill>(i))));
   }
+  describerows();
+  // Every row at once: the focus reaches only those that can be raised.
+  game.speech.say([this] {
+    QStringList all;
+    for (int i = 0; i < kGuildSkills; ++i) all << rowtext(static_cast<GuildSkill>(i), false);
+    all << Spoken::tr("%1 %2", "the skill points' heading and figure")
+               .arg(Label4->text(), LblSkillPoints->text());
+    return all.join(Spoken::tr(". ", "between two rows"));
+  });
   show();
   raise();
   activateWindow();
@@ -97,6 +138,8 @@ void frmGuild::buy(GuildSkill skill) {
     rows()[static_cast<std::size_t>(skill)].show->setText(QString::number(skilllevel(game.state, skill)));
   }
   refreshstatus(game);
+  describerows();
+  game.speech.say(rowtext(skill));
 }
 
 void frmGuild::leave() {

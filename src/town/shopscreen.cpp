@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/catalog.h"
+#include "ui/Accessible.h"
 #include "ui/Window.h"
 
 namespace ef {
@@ -43,6 +44,7 @@ QListWidget* shoplist(const char* name, const char* accessible, double widthTwip
   l->setObjectName(QString::fromLatin1(name));
   l->setAccessibleName(QString::fromLatin1(accessible));
   l->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+  chooseFirstOnEntry(l);
   return l;
 }
 

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 
 #include "core/Game.h"
+#include "ui/Accessible.h"
 
 namespace ef {
 
@@ -15,6 +17,8 @@ Screen::Screen(Game& g, const char* name, const QString& caption, WindowOptions 
   setObjectName(QString::fromLatin1(name));
   setWindowTitle(caption);
   setWindowIcon(game.pictures.icon());
+  installAccessibleInterfaces();
+  new Announcer(this);
 }
 
 void Screen::fixSize() {
@@ -66,6 +70,34 @@ void Screen::showEvent(QShowEvent* event) {
     }
   }
   QWidget::showEvent(event);
+  if (!options_.testFlag(WindowOption::Beside)) {
+    // The window coming up in this same handler counts as the one the player was in.
+    QWidget* from = game.speech.expected();
+    if (!from) from = QApplication::activeWindow();
+    opener_ = from != this ? from : nullptr;
+    game.speech.expect(this);
+    raise();
+    activateWindow();
+  }
+  for (const QPointer<QLabel>& label : spokenOnShow_) {
+    if (label) game.speech.say(label->text());
+  }
+}
+
+void Screen::hideEvent(QHideEvent* event) {
+  const bool hadKeyboard = isActiveWindow() || game.speech.expecting(this);
+  if (opener_ && opener_->isVisible() && hadKeyboard && QApplication::activeModalWidget() == nullptr) {
+    game.speech.expect(opener_);
+    opener_->raise();
+    opener_->activateWindow();
+  }
+  opener_ = nullptr;
+  if (Announcer* a = Announcer::of(this)) a->quiet();
+  QWidget::hideEvent(event);
+}
+
+void Screen::sayOnShow(const QList<QLabel*>& labels) {
+  for (QLabel* l : labels) spokenOnShow_ << l;
 }
 
 void Screen::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include "core/frmStatus.h"
 #include "save/loadsave.h"
 #include "town/frmTown.h"
+#include "ui/Accessible.h"
 #include "world/map.h"
 #include "world/steps.h"
 #include "world/view.h"
@@ -29,6 +31,10 @@ constexpr double kPitchTwips = 720;
 constexpr double kPadTwips = 660;
 
 const QColor kFieldsGreen(0, 128, 0);
+
+class Spoken {
+  Q_DECLARE_TR_FUNCTIONS(ef::frmMain)
+};
 
 QPushButton* padbutton(const char* text, const char* name, QWidget* parent) {
   auto* b = new QPushButton(QString::fromLatin1(text), parent);
@@ -48,8 +54,16 @@ QPushButton* doorbutton(const char* text, const char* name, QWidget* parent) {
   return b;
 }
 
-// A door button's caption with its mnemonic on the first letter.
-QString doorcaption(Words w) { return QLatin1Char('&') + QString::fromLatin1(caption(w)); }
+// A door button's caption with its mnemonic, none of them on a letter of the
+// direction pad.
+QString doorcaption(Words w) {
+  QString text = QString::fromLatin1(caption(w));
+  const QString keys = QStringLiteral("MDXC");  // Enter Mines, Down Stairs, Exit Mines, Climb Up
+  const int which = w == Words::EnterMines ? 0 : w == Words::DownStairs ? 1 : w == Words::ExitMines ? 2 : 3;
+  const qsizetype at = text.indexOf(keys[which], 0, Qt::CaseInsensitive);
+  text.insert(at < 0 ? 0 : at, QLatin1Char('&'));
+  return text;
+}
 
 std::optional<Direction> direction(int key) {
   switch (key) {
@@ -105,6 +119,8 @@ frmMain::frmMain(Game& g) : Screen(g, "frmMain", QStringLiteral("Fields"), Windo
   showhero->setObjectName(QStringLiteral("showhero"));
   showhero->setGeometry(mapsquare[12]->geometry());
   showhero->raise();
+  map->setAccessibleName(Spoken::tr("Map"));
+  setAccessibleGrid(map, QList<QWidget*>(mapsquare.begin(), mapsquare.end()), 5);
   row->addWidget(map);
 
   // The direction pad, and below it the one place of the three door buttons.
@@ -114,6 +130,7 @@ frmMain::frmMain(Game& g) : Screen(g, "frmMain", QStringLiteral("Fields"), Windo
   CmdW = padbutton("W", "CmdW", this);
   CmdE = padbutton("E", "CmdE", this);
   CmdS = padbutton("S", "CmdS", this);
+  for (QPushButton* b : {CmdN, CmdW, CmdE, CmdS}) setMnemonic(b, b->text()[0]);
   Arrow = new PictureBox(game.pictures, std::nullopt, this);
   Arrow->setObjectName(QStringLiteral("Arrow"));
   Arrow->setFixedSize(CmdN->size());
@@ -176,7 +193,45 @@ void frmMain::guarded(Handler&& handler) {
 }
 
 void frmMain::step(Direction d) {
-  guarded([&] { apply(walk(game.state, game.rng, d)); });
+  guarded([&] {
+    const Steps steps = walk(game.state, game.rng, d);
+    // A step into a wall does nothing at all; the player still hears what stopped him.
+    static constexpr std::array<std::size_t, 4> kAhead = {7, 13, 17, 11};
+    if (steps.empty()) game.speech.say(mapsquare[kAhead[static_cast<std::size_t>(d)]]->accessibleName());
+    apply(steps);
+  });
+}
+
+QString frmMain::placetext() const {
+  if (!isVisible()) return {};
+  const auto cell = [this](std::size_t k) { return mapsquare[k]->accessibleName(); };
+  return Spoken::tr("%1. North %2, east %3, south %4, west %5")
+      .arg(cell(12), cell(7), cell(13), cell(17), cell(11));
+}
+
+QString frmMain::doortext() const {
+  if (!isVisible()) return {};
+  for (const QPushButton* door : {CmdTown, CmdCaves, cmdExitC}) {
+    if (!door->isVisibleTo(this)) continue;
+    return Spoken::tr("%1 button, Alt+%2")
+        .arg(QString(door->text()).remove(QLatin1Char('&')), mnemonicOf(door->text()));
+  }
+  return {};
+}
+
+void frmMain::sayplace() {
+  if (placepending_) return;  // once, as the handler leaves it
+  placepending_ = true;
+  game.speech.say([this] {
+    placepending_ = false;
+    return placetext();
+  });
+  game.speech.say([this] { return doortext(); });
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+  Screen::showEvent(event);
+  sayplace();  // back from the town or a fight
 }
 
 void frmMain::entertown() {
@@ -273,6 +328,7 @@ void frmMain::showlocation() {
       // read alike.
       if (!picture && square->accessibleName() != ground) square->setAccessibleName(ground);
     }
+    if (isVisible()) sayplace();
   });
 }
 
