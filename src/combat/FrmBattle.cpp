@@ -162,8 +162,10 @@ void FrmBattle::apply(const BattleOutcome& out, std::string_view item) {
       game.dialogs.message(text, QString::fromStdString(eventtitle(e.kind)));
     }
   }
+  const double before = HealthBarG->widthTwips();
   if (out.setbar) setbar(out.bar);
-  if (out.setbar && !out.monsterdied) game.speech.say(monsterstate());
+  // After a hit; a miss or a flight leaves the bar as it was, and a kill says itself.
+  if (HealthBarG->widthTwips() != before && !out.monsterdied) game.speech.say(monsterstate());
   if (game.state.hp != spokenhp_) {
     spokenhp_ = game.state.hp;
     game.speech.say(

@@ -22,6 +22,9 @@ QFrame* framed(QWidget* parent) {
   auto* f = new QFrame(parent);
   f->setFrameShape(QFrame::Box);
   f->setFrameShadow(QFrame::Sunken);
+  // A box around controls; to a screen reader a plain frame would be a window of
+  // its own, and it would ignore the keyboard moving about inside it.
+  setAccessibleRole(f, QAccessible::Grouping);
   return f;
 }
 
@@ -90,14 +93,13 @@ FrmUse::FrmUse(Game& g)
   setDefaultButton(Cmdok);
   setCancelButton(Cmdcancel);
   setTabOrder(Cmdok, List1);
-  // Keys for the skills, apart from the buttons' U, A and C; each skill is read with
-  // its cost.
+  // Keys for the skills, apart from the buttons' U, A and C. A screen reader reads a
+  // skill after its cost, the label that names it.
   const std::pair<QRadioButton*, char> keys[] = {{optpound, 'P'}, {Optstun, 'S'},  {Optberserk, 'B'},
                                                  {Opt2hit, 'D'},  {optsmite, 'M'}, {optbandaid, 'N'}};
-  for (const auto& [option, letter] : keys) setMnemonic(option, QLatin1Char(letter));
-  for (QLabel* cost : left->findChildren<QLabel*>()) {
-    if (auto* option = qobject_cast<QRadioButton*>(cost->buddy()))
-      option->setAccessibleDescription(cost->text());
+  for (const auto& [option, letter] : keys) {
+    setMnemonic(option, QLatin1Char(letter));
+    chooseOnMnemonic(option);
   }
   setMnemonic(LblInv, QLatin1Char('I'));
 

@@ -14,6 +14,7 @@
 #include "town/frmTown.h"
 #include "town/shopscreen.h"
 #include "town/trade.h"
+#include "ui/Accessible.h"
 
 namespace ef {
 
@@ -43,6 +44,8 @@ frmBlacksmith::frmBlacksmith(Game& g)
   OptBuy->setChecked(true);
   OptSell = new QRadioButton(QStringLiteral("&Sell"), this);
   OptSell->setObjectName(QStringLiteral("OptSell"));
+  chooseOnMnemonic(OptBuy);
+  chooseOnMnemonic(OptSell);
   auto* group = new QButtonGroup(this);
   group->addButton(OptBuy);
   group->addButton(OptSell);

@@ -85,20 +85,25 @@ frmGuild::frmGuild(Game& g)
 }
 
 QString frmGuild::rowtext(GuildSkill skill, bool offer) const {
-  const auto i = static_cast<std::size_t>(skill);
   const QLabel* names[kGuildSkills] = {Label6, Label1, Label2, Label3, Label7, Label5};
-  const QString name = names[i]->text().remove(QLatin1Char('&'));
-  const QString level = rows()[i].show->text();
-  if (!offer || !rows()[i].plus->isEnabled()) return Spoken::tr("%1, level %2").arg(name, level);
+  const QString name = names[static_cast<std::size_t>(skill)]->text().remove(QLatin1Char('&'));
+  return Spoken::tr("%1, %2", "a skill's name and its figures").arg(name, figures(skill, offer));
+}
+
+QString frmGuild::figures(GuildSkill skill, bool offer) const {
+  const Row row = rows()[static_cast<std::size_t>(skill)];
+  const QString level = row.show->text();
+  if (!offer || !row.plus->isEnabled()) return Spoken::tr("level %1").arg(level);
   const int16 points = game.state.skillpoints;
-  if (points <= 0) return Spoken::tr("%1, level %2; no points left").arg(name, level);
+  if (points <= 0) return Spoken::tr("level %1; no points left").arg(level);
   const QString left = points == 1 ? Spoken::tr("1 point left") : Spoken::tr("%1 points left").arg(points);
-  return Spoken::tr("%1, level %2; raise for one point, %3").arg(name, level, left);
+  return Spoken::tr("level %1; raise for one point, %2").arg(level, left);
 }
 
 void frmGuild::describerows() {
   for (int i = 0; i < kGuildSkills; ++i) {
-    rows()[static_cast<std::size_t>(i)].plus->setAccessibleName(rowtext(static_cast<GuildSkill>(i)));
+    // The skill's name is the button's label, which a screen reader reads first.
+    rows()[static_cast<std::size_t>(i)].plus->setAccessibleName(figures(static_cast<GuildSkill>(i)));
   }
 }
 

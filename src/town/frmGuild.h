@@ -46,6 +46,8 @@ class frmGuild : public Screen {
   // What a screen reader reads for a row: "Pound, level 1; raise for one point, 2 points left".
   // `offer` false: the name and level only.
   QString rowtext(GuildSkill skill, bool offer = true) const;
+  // The row without the skill's name: "level 1; raise for one point, 2 points left".
+  QString figures(GuildSkill skill, bool offer = true) const;
   void describerows();
   struct Row {
     QLabel* show;

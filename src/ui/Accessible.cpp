@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QShortcut>
+#include <QShortcutEvent>
 #include <algorithm>
 
 #include "ui/PictureBox.h"
@@ -410,6 +411,25 @@ QChar mnemonicOf(const QString& caption) {
 
 namespace {
 
+class ChooseOnMnemonic : public QObject {
+ public:
+  explicit ChooseOnMnemonic(QAbstractButton* option) : QObject(option), option_(option) {
+    option->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous() &&
+        option_->isCheckable() && option_->isEnabled()) {
+      option_->setChecked(true);  // the press that follows finds it chosen and keeps it so
+    }
+    return false;
+  }
+
+ private:
+  QAbstractButton* option_;
+};
+
 class OnEntry : public QObject {
  public:
   OnEntry(QListWidget* list, bool newest) : QObject(list), list_(list), newest_(newest) {
@@ -446,6 +466,8 @@ class OnEntry : public QObject {
 };
 
 }  // namespace
+
+void chooseOnMnemonic(QAbstractButton* option) { new ChooseOnMnemonic(option); }
 
 void chooseFirstOnEntry(QListWidget* list) { new OnEntry(list, false); }
 void startAtNewest(QListWidget* list) { new OnEntry(list, true); }

@@ -117,6 +117,9 @@ void addMnemonic(QWidget* window, QChar letter, QWidget* target, bool press = tr
 // Underlines `letter` (its first occurrence, in either case) in the caption.
 void setMnemonic(QAbstractButton* button, QChar letter);
 void setMnemonic(QLabel* label, QChar letter);
+// An option button's letter chooses it at once, as it takes the focus, so that a
+// screen reader reads it chosen (Qt's own letter chooses it a moment later, unheard).
+void chooseOnMnemonic(QAbstractButton* option);
 // The letter Alt presses for a caption, or a null QChar.
 QChar mnemonicOf(const QString& caption);
 

@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "core/Game.h"
 #include "ui/Accessible.h"
@@ -85,14 +87,34 @@ void Screen::showEvent(QShowEvent* event) {
 }
 
 void Screen::hideEvent(QHideEvent* event) {
-  const bool hadKeyboard = isActiveWindow() || game.speech.expecting(this);
+  // Unless another window has the keyboard by now: some platforms take the
+  // activation away before the window hears it is hidden, others only later.
+  QWidget* active = QApplication::activeWindow();
+  const bool hadKeyboard = active == nullptr || active == this || game.speech.expecting(this);
   if (opener_ && opener_->isVisible() && hadKeyboard && QApplication::activeModalWidget() == nullptr) {
     game.speech.expect(opener_);
-    opener_->raise();
-    opener_->activateWindow();
+    // Once the handler is done, and only if no other window has come up meanwhile.
+    QTimer::singleShot(0, opener_, [opener = opener_, &speech = game.speech] {
+      QWidget* coming = speech.expected();
+      QWidget* active = QApplication::activeWindow();
+      if (!opener->isVisible() || (coming && coming != opener) ||
+          (active && active != opener && active->isVisible())) {
+        return;
+      }
+      opener->raise();
+      opener->activateWindow();
+    });
   }
   opener_ = nullptr;
   if (Announcer* a = Announcer::of(this)) a->quiet();
+  // Hidden by an Alt+letter, the window would see the Alt key let go only once the
+  // next one has the keyboard, and its menu bar would take that for Alt pressed
+  // alone: it would take the keyboard and be announced. The menu bar forgets the Alt
+  // it saw press at any change of activation.
+  for (QMenuBar* bar : findChildren<QMenuBar*>()) {
+    QEvent forget(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(bar, &forget);
+  }
   QWidget::hideEvent(event);
 }
 

@@ -267,6 +267,7 @@ void frmMain::apply(const Steps& steps) {
       case Event::Kind::Caption:
         if (e.control == Control::Window) {
           setWindowTitle(QString::fromLatin1(caption(e.words)));
+          game.speech.say(windowTitle());  // a caption that changes is not announced by itself
         } else if (auto* b = qobject_cast<QPushButton*>(control(e.control))) {
           b->setText(doorcaption(e.words));
         }
