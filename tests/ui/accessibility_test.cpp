@@ -626,3 +626,24 @@ TEST_F(Accessible, WhatIsSaidWaitsForTheWindowComingUpAndIsSaidOnce) {
 
 }  // namespace
 }  // namespace ef::test
+
+namespace ef::test {
+namespace {
+
+// The saved game that tools/orca/victory.keys plays to the dragon: it must load, and
+// hold what the script counts on.
+TEST_F(Accessible, TheKeyScriptsChampionLoads) {
+  auto& entrance = start();
+  dialogs.answerFile(QStringLiteral(EMBERFALL_TESTS_DIR "/../tools/orca/champion.efs"));
+  click(entrance.CmdLoad);
+  EXPECT_TRUE(game.screen<frmTown>().isVisible());
+  EXPECT_EQ(s.heroname, "Brannoc");
+  EXPECT_EQ(s.backpack[0], "Key");  // the mines open
+  EXPECT_EQ(s.weapon, "Long Sword");
+  EXPECT_EQ(s.skillpoints, 2);  // for the guild
+  EXPECT_GE(s.gold, 250);       // for a Claymore
+  EXPECT_LT(s.hp, s.maxhp);     // for a heal
+}
+
+}  // namespace
+}  // namespace ef::test
