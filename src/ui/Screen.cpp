@@ -111,9 +111,12 @@ void Screen::hideEvent(QHideEvent* event) {
   // next one has the keyboard, and its menu bar would take that for Alt pressed
   // alone: it would take the keyboard and be announced. The menu bar forgets the Alt
   // it saw press at any change of activation.
+  // Nor does a menu bar left with the keyboard (a menu closed with Esc) keep it for
+  // when the window is shown again, where a screen reader would hear nothing of it.
   for (QMenuBar* bar : findChildren<QMenuBar*>()) {
     QEvent forget(QEvent::ActivationChange);
     QCoreApplication::sendEvent(bar, &forget);
+    if (focusWidget() == bar) bar->clearFocus();
   }
   QWidget::hideEvent(event);
 }

@@ -647,3 +647,21 @@ TEST_F(Accessible, TheKeyScriptsChampionLoads) {
 
 }  // namespace
 }  // namespace ef::test
+
+namespace ef::test {
+namespace {
+
+TEST_F(Accessible, AMenuBarLeftWithTheKeyboardDoesNotKeepIt) {
+  auto& town = intown();
+  activate(town);
+  town.menubar->setFocus();  // as a menu closed with Esc leaves it
+  town.CmdBlack->click();    // as its letter does, which leaves the focus where it is
+  auto& smith = game.screen<frmBlacksmith>();
+  click(smith.CmdLeaveShop);
+  for (int waited = 0; waited < 2000 && QApplication::activeWindow() != &town; waited += 10) QTest::qWait(10);
+  EXPECT_NE(town.focusWidget(), town.menubar);
+  EXPECT_EQ(qobject_cast<QPushButton*>(QApplication::focusWidget()), town.CmdBlack);
+}
+
+}  // namespace
+}  // namespace ef::test
