@@ -7,11 +7,13 @@
 //   row's Qt::AccessibleTextRole stands in for its text); a progress bar's value
 //   change, as a bare "N percent" at most every ten seconds; and a notification
 //   object being shown, which is what Speech below uses. Inside a status bar Orca
-//   says the notification without the word "notification".
+//   says the notification without the word "notification". A list whose choice
+//   changes, even without the focus: Orca moves there and reads the list out.
 // - Silent: name and description changes, also of the focused control (Qt 6.4
 //   sends the object where Orca expects the new text); text inserted into a
 //   read-only text box or a label; QAccessible::Alert; an alert object shown; a
-//   label's new text.
+//   label's new text; a window's new caption; the focus moving inside a plain
+//   QFrame, whose role Orca takes for a window of its own.
 // - Orca stops speaking when the keyboard moves to another window, so what an
 //   action says waits until the window it opens (or returns to) has the keyboard.
 
