@@ -627,7 +627,7 @@
     </message>
     <message>
         <source>Enter &amp;Town</source>
-        <translation>&amp;Stadt betreten</translation>
+        <translation>S&amp;tadt betreten</translation>
     </message>
     <message>
         <source>Open ground</source>
@@ -1173,7 +1173,7 @@
 <context>
     <name>ef::steps</name>
     <message>
-        <source>&amp;Enter Mines</source>
+        <source>Enter &amp;Mines</source>
         <translation>&amp;Mine betreten</translation>
     </message>
     <message>
@@ -1181,7 +1181,7 @@
         <translation>Treppe &amp;hinab</translation>
     </message>
     <message>
-        <source>&amp;Exit Mines</source>
+        <source>E&amp;xit Mines</source>
         <translation>Mine &amp;verlassen</translation>
     </message>
     <message>

@@ -1173,20 +1173,20 @@
 <context>
     <name>ef::steps</name>
     <message>
-        <source>&amp;Enter Mines</source>
-        <translation>&amp;Entrer dans la mine</translation>
+        <source>Enter &amp;Mines</source>
+        <translation>Entrer dans la &amp;mine</translation>
     </message>
     <message>
         <source>&amp;Down Stairs</source>
         <translation>&amp;Descendre l&apos;escalier</translation>
     </message>
     <message>
-        <source>&amp;Exit Mines</source>
-        <translation>&amp;Sortir de la mine</translation>
+        <source>E&amp;xit Mines</source>
+        <translation>Sor&amp;tir de la mine</translation>
     </message>
     <message>
         <source>&amp;Climb Up</source>
-        <translation>&amp;Monter</translation>
+        <translation>&amp;Remonter</translation>
     </message>
     <message>
         <source>Caves</source>

@@ -1,5 +1,6 @@
 #include "character/frmCreation.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 
 #include "character/frmInventory.h"
@@ -38,6 +39,10 @@ QLabel* rowlabel(const QString& text, const char* name, QLineEdit* buddy, QWidge
 }
 
 int16 number(const QLineEdit* box) { return sat16(box->text().toLongLong()); }
+
+class Spoken {
+  Q_DECLARE_TR_FUNCTIONS(ef::frmCreation)
+};
 
 }  // namespace
 
@@ -107,6 +112,9 @@ void frmCreation::roll() {
   attacktxt->setText(QString::number(r.attack));
   defensetxt->setText(QString::number(r.defense));
   goldtxt->setText(QString::number(r.gold));
+  game.speech.say(
+      Spoken::tr("HP %1, EP %2, Attack %3, Defense %4, Gold %5")
+          .arg(hptxt->text(), eptxt->text(), attacktxt->text(), defensetxt->text(), goldtxt->text()));
 }
 
 void frmCreation::keep() {

@@ -1,5 +1,6 @@
 #include "character/frmInventory.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -9,10 +10,19 @@
 #include "core/Game.h"
 #include "core/catalog.h"
 #include "town/frmBlacksmith.h"
+#include "ui/Accessible.h"
 #include "ui/Controls.h"
 #include "ui/Names.h"
 
 namespace ef {
+
+namespace {
+
+class Spoken {
+  Q_DECLARE_TR_FUNCTIONS(ef::frmInventory)
+};
+
+}  // namespace
 
 frmInventory::frmInventory(Game& g)
     : Screen(g, "frmInventory", tr("Inventory"), WindowOption::NoCloseBox | WindowOption::NoMinMax,
@@ -69,6 +79,12 @@ frmInventory::frmInventory(Game& g)
   buttons->addStretch();
   buttons->addWidget(Cmdclose);
   column->addLayout(buttons);
+  // The labels keep their words as they are; their letters focus what they label.
+  const std::pair<QWidget*, char> keys[] = {{List1, 'K'},       {bodypart[0], 'H'}, {bodypart[1], 'B'},
+                                            {bodypart[2], 'A'}, {bodypart[3], 'L'}, {bodypart[4], 'E'},
+                                            {bodypart[5], 'R'}};
+  for (const auto& [target, letter] : keys) addMnemonic(this, QLatin1Char(letter), target, false);
+  chooseFirstOnEntry(List1);
   fixSize();
 
   connect(List1, &QListWidget::itemSelectionChanged, this, [this] { rowselected(); });
@@ -111,24 +127,49 @@ void frmInventory::rowselected() {
 void frmInventory::wieldwearuse() {
   const std::string name = selecteditem();
   if (name.empty()) return;
+  const Worn before = worn();
   if (const auto message = useitem(game.state, name)) game.dialogs.message(shown(*message));
   refreshstatus(game);
   listrefresh();
   rowselected();
+  saychanges(before);
+}
+
+frmInventory::Worn frmInventory::worn() const {
+  Worn w{game.state.hp, game.state.ep, {}};
+  for (std::size_t i = 0; i < w.parts.size(); ++i) w.parts[i] = bodypart[i]->text();
+  return w;
+}
+
+void frmInventory::saychanges(const Worn& before) {
+  const QLabel* labels[kBodyParts] = {LblHead, Lblbody, Lblarms, Lbllegs, Lblleft, Lblright};
+  const Worn now = worn();
+  for (std::size_t i = 0; i < now.parts.size(); ++i) {
+    if (now.parts[i] == before.parts[i]) continue;
+    const QString item = now.parts[i].isEmpty() ? Spoken::tr("nothing") : now.parts[i];
+    game.speech.say(Spoken::tr("%1 %2", "a part of the body and what it wears").arg(labels[i]->text(), item));
+  }
+  const GameState& s = game.state;
+  if (now.hp != before.hp) game.speech.say(Spoken::tr("Hit points %1 of %2").arg(s.hp).arg(s.maxhp));
+  if (now.ep != before.ep) game.speech.say(Spoken::tr("Energy %1 of %2").arg(s.ep).arg(s.maxep));
 }
 
 void frmInventory::takeoff(int index) {
   if (ef::bodypart(game.state, index)->empty()) return;
+  const Worn before = worn();
   ef::takeoff(game.state, index);
   refreshstatus(game);
   listrefresh();
+  saychanges(before);
 }
 
 void frmInventory::drop() {
   const QListWidgetItem* line = List1->currentItem();
   if (!line || !line->isSelected()) return;  // no row chosen names no slot
+  const QString name = line->text();
   dropitem(game.state, List1->currentRow());
   listrefresh();
+  if (!name.isEmpty()) game.speech.say(Spoken::tr("Dropped %1").arg(name));
 }
 
 void frmInventory::info() {

@@ -39,6 +39,15 @@ class frmInventory : public Screen {
  private:
   // The key of the chosen row's item; empty for none or an empty slot.
   std::string selecteditem() const;
+  // What the hero wears and his hit points and energy, to tell what an action changed.
+  struct Worn {
+    int16 hp;
+    int16 ep;
+    std::array<QString, kBodyParts> parts;
+  };
+  Worn worn() const;
+  void saychanges(const Worn& before);
+  QString selectedtext() const;
   void rowselected();
   void wieldwearuse();
   void takeoff(int index);

@@ -1,5 +1,6 @@
 #include "character/frmStatus.h"
 
+#include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,14 +13,20 @@
 #include "story/frmDeath.h"
 #include "town/frmGuild.h"
 #include "town/frmhealer.h"
+#include "ui/Accessible.h"
 #include "ui/Names.h"
 #include "ui/Window.h"
+#include "world/frmMain.h"
 
 namespace ef {
 
 namespace {
 
 constexpr double kBarHeightTwips = 300;
+
+class Spoken {
+  Q_DECLARE_TR_FUNCTIONS(ef::frmStatus)
+};
 
 QLabel* caption(const QString& text, QWidget* parent) {
   auto* l = new QLabel(text, parent);
@@ -63,6 +70,9 @@ QWidget* bar(QWidget* parent, Rectangle*& red, Rectangle*& green, QLabel*& numbe
   edge->setBlurRadius(2);
   edge->setColor(QColor(0, 0, 0, 220));
   number->setGraphicsEffect(edge);
+  // The panel's bars are read when asked for (Ctrl+H, or reading the window), not at
+  // every change.
+  setAccessibleRole(area, QAccessible::StatusBar);
   return area;
 }
 
@@ -70,7 +80,8 @@ QWidget* bar(QWidget* parent, Rectangle*& red, Rectangle*& green, QLabel*& numbe
 
 frmStatus::frmStatus(Game& g)
     : Screen(g, "frmStatus", tr("Status"),
-             WindowOption::NoCloseBox | WindowOption::NotInTaskBar | WindowOption::NoMinMax,
+             WindowOption::NoCloseBox | WindowOption::NotInTaskBar | WindowOption::NoMinMax |
+                 WindowOption::Beside,
              Placement::TopCentre) {
   auto* row = new QHBoxLayout(this);
 
@@ -84,6 +95,10 @@ frmStatus::frmStatus(Game& g)
   bars->addWidget(Label2, 1, 0);
   bars->addWidget(bar(this, EPbarRed, EPbarGreen, Label7, "EPbarRed", "EPbarGreen", "Label7"), 1, 1);
   row->addLayout(bars);
+  HPbargreen->setBarFull(kFullBarTwips);
+  HPbargreen->setAccessibleName(Label1->text());
+  EPbarGreen->setBarFull(kFullBarTwips);
+  EPbarGreen->setAccessibleName(Label2->text());
 
   const struct {
     QLabel*& head;
@@ -119,6 +134,10 @@ frmStatus::frmStatus(Game& g)
   // opens from any window of the game while the panel is up.
   auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this, openbackpack);
   shortcut->setContext(Qt::ApplicationShortcut);
+  // Likewise the whole panel is read out, for a player who cannot see it.
+  auto* readout =
+      new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this, [this] { game.speech.say(summary()); });
+  readout->setContext(Qt::ApplicationShortcut);
   row->addWidget(Picture1);
   fixSize();
 }
@@ -139,6 +158,19 @@ void frmStatus::showpanel(const StatusPanelText& t) {
   Label10->setText(QString::fromStdString(t.gold));
   Label11->setText(QString::fromStdString(t.experience));
   Label14->setText(QString::fromStdString(t.level));
+}
+
+QString frmStatus::summary() const {
+  const std::pair<const QLabel*, const QLabel*> figures[] = {
+      {Label1, Label6},   {Label2, Label7},   {Label3, Label8}, {Label4, Label9},
+      {Label12, Label11}, {Label13, Label14}, {Label5, Label10}};
+  QStringList parts;
+  for (const auto& [head, figure] : figures) {
+    parts << Spoken::tr("%1 %2", "a heading of the status panel and its figure")
+                 .arg(head->text(), figure->text());
+  }
+  return Spoken::tr("%1: %2", "the status panel's caption and its figures")
+      .arg(windowTitle(), parts.join(Spoken::tr(", ", "between two figures")));
 }
 
 void refreshstatus(Game& game) {

@@ -20,6 +20,8 @@ class frmStatus : public Screen {
 
   // Writes what the refresh computed for a living hero.
   void showpanel(const StatusPanelText& text);
+  // The caption and every figure with its heading, as Ctrl+H reads them out.
+  QString summary() const;
 
   QLabel* Label1;  // "HP"
   QLabel* Label2;  // "EP"

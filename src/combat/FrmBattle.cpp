@@ -1,6 +1,7 @@
 #include "combat/FrmBattle.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,6 +15,8 @@
 #include "core/Game.h"
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
+#include "town/frmTown.h"
+#include "ui/Accessible.h"
 #include "ui/Controls.h"
 #include "ui/Names.h"
 #include "ui/Window.h"
@@ -25,6 +28,17 @@ namespace {
 
 constexpr double kBarBackTwips = 1995;
 constexpr double kBarHeightTwips = 255;
+
+class Spoken {
+  Q_DECLARE_TR_FUNCTIONS(ef::FrmBattle)
+};
+
+// What a sighted player reads off the monster's bar, in percent.
+int healthpercent(double twips) {
+  return std::isfinite(twips)
+             ? static_cast<int>(std::clamp(nearest(twips / kFullHealthBarTwips * 100), 0.0, 100.0))
+             : 0;
+}
 
 }  // namespace
 
@@ -74,6 +88,8 @@ FrmBattle::FrmBattle(Game& g)
   HealthBarG = new Rectangle(QColor(0, 170, 0), bar);
   HealthBarG->setObjectName(QStringLiteral("HealthBarG"));
   HealthBarG->setGeometry(QRect(QPoint(0, 0), size));
+  HealthBarG->setBarFull(kFullHealthBarTwips);
+  setAccessibleRole(bar, QAccessible::StatusBar);  // the bar's news comes with the move-list lines
   health->addWidget(bar);
   health->addStretch();
   right->addLayout(health);
@@ -86,7 +102,10 @@ FrmBattle::FrmBattle(Game& g)
   // goes on to a second line rather than under a scroll bar.
   lmovelist->setWordWrap(true);
   lmovelist->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  lmovelist->setFocusPolicy(Qt::NoFocus);  // the buttons keep the keyboard
+  // Tab reaches it, to step back through the fight; a click leaves the keyboard on the
+  // buttons.
+  lmovelist->setFocusPolicy(Qt::TabFocus);
+  startAtNewest(lmovelist);
   right->addWidget(lmovelist);
 
   auto* buttons = new QHBoxLayout;
@@ -115,6 +134,14 @@ void FrmBattle::resetfight() {
   lmovelist->clear();
   lmovelist->addItem(QString());
   lmovelist->setAccessibleDescription(QString());  // no line of the last fight
+  CmdAttack->setFocus();
+  spokenhp_ = game.state.hp;
+}
+
+QString FrmBattle::monsterstate() const {
+  return Spoken::tr("%1, health %2 percent")
+      .arg(LblMonsterName->text())
+      .arg(healthpercent(HealthBarG->widthTwips()));
 }
 
 void FrmBattle::beginfight(std::string_view name, std::optional<int16> picture) {
@@ -136,9 +163,7 @@ bool FrmBattle::won() const { return won_; }
 void FrmBattle::setbar(double twips) {
   HealthBarG->setWidthTwips(twips);
   // What a sighted player reads off the bar, for a screen reader.
-  const double shown =
-      std::isfinite(twips) ? std::clamp(nearest(twips / kFullHealthBarTwips * 100), 0.0, 100.0) : 0;
-  const QString text = tr("Health %1 percent").arg(static_cast<int>(shown));
+  const QString text = tr("Health %1 percent").arg(healthpercent(twips));
   HealthBarR->setAccessibleName(text);
   HealthBarG->setAccessibleName(text);
 }
@@ -148,11 +173,20 @@ void FrmBattle::apply(const BattleOutcome& out, std::string_view item) {
     const QString text = ef::shown(eventtext(e, monster_, item));
     if (isline(e.kind)) {
       lmovelist->addItem(text);
+      game.speech.say(text.trimmed());
     } else {
       game.dialogs.message(text, ef::shown(eventtitle(e.kind)));
     }
   }
+  const double before = HealthBarG->widthTwips();
   if (out.setbar) setbar(out.bar);
+  // After a hit; a miss or a flight leaves the bar as it was, and a kill says itself.
+  if (HealthBarG->widthTwips() != before && !out.monsterdied) game.speech.say(monsterstate());
+  if (game.state.hp != spokenhp_) {
+    spokenhp_ = game.state.hp;
+    game.speech.say(
+        Spoken::tr("Your hit points: %1 of %2").arg(std::max<int>(0, spokenhp_)).arg(game.state.maxhp));
+  }
   if (out.scroll) scrollToLast(lmovelist);
   if (lmovelist->count() > 0) {
     // A screen reader announces the newest line of the fight.
@@ -194,6 +228,12 @@ void FrmBattle::use() {
   auto& screen = game.screen<FrmUse>();
   screen.form_load();
   bringforward(screen);
+}
+
+void FrmBattle::showEvent(QShowEvent* event) {
+  Screen::showEvent(event);
+  // Worked out once the fight is set up.
+  game.speech.say([this] { return isVisible() ? monsterstate() : QString(); });
 }
 
 void FrmBattle::hideEvent(QHideEvent* event) {

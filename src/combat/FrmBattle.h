@@ -35,6 +35,8 @@ class FrmBattle : public Screen {
   // The name of the monster fought (its key, which the label shows in the player's
   // language); every line of the fight names it.
   std::string monstername() const;
+  // The monster's name and what its bar shows: "Spider, health 60 percent".
+  QString monsterstate() const;
 
   PictureBox* PicMonster;
   QLabel* LblMonsterName;
@@ -48,6 +50,7 @@ class FrmBattle : public Screen {
   QPushButton* CmdUse;
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
@@ -61,6 +64,7 @@ class FrmBattle : public Screen {
 
   std::string monster_;
   bool won_ = false;  // the monster is dead: Run reads "Leave"
+  int16 spokenhp_ = 0;  // the hero's hit points the player last heard in this fight
 };
 
 // A random battle: picks and scales a monster for the current level, resets the

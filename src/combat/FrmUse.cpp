@@ -12,6 +12,8 @@
 #include "combat/FrmBattle.h"
 #include "core/Game.h"
 #include "core/catalog.h"
+#include "character/frmStatus.h"
+#include "ui/Accessible.h"
 #include "ui/Controls.h"
 #include "ui/Names.h"
 
@@ -23,6 +25,9 @@ QFrame* framed(QWidget* parent) {
   auto* f = new QFrame(parent);
   f->setFrameShape(QFrame::Box);
   f->setFrameShadow(QFrame::Sunken);
+  // A box around controls; to a screen reader a plain frame would be a window of
+  // its own, and it would ignore the keyboard moving about inside it.
+  setAccessibleRole(f, QAccessible::Grouping);
   return f;
 }
 
@@ -90,6 +95,15 @@ FrmUse::FrmUse(Game& g) : Screen(g, "FrmUse", tr("Use"), WindowOption::NoCloseBo
   setDefaultButton(useitem, right);
   setCancelButton(Cmdcancel);
   setTabOrder(Cmdok, List1);
+  // Keys for the skills, apart from the buttons' U, A and C. A screen reader reads a
+  // skill after its cost, the label that names it.
+  const std::pair<QRadioButton*, char> keys[] = {{optpound, 'P'}, {Optstun, 'S'},  {Optberserk, 'B'},
+                                                 {Opt2hit, 'D'},  {optsmite, 'M'}, {optbandaid, 'N'}};
+  for (const auto& [option, letter] : keys) {
+    setMnemonic(option, QLatin1Char(letter));
+    chooseOnMnemonic(option);
+  }
+  setMnemonic(LblInv, QLatin1Char('I'));
 
   connect(Cmdok, &QPushButton::clicked, this, [this] { useskill(); });
   connect(useitem, &QPushButton::clicked, this, [this] { activate(); });

@@ -10,6 +10,7 @@
 
 #include "core/gamestate.h"
 #include "core/random.h"
+#include "ui/Accessible.h"
 #include "ui/Dialogs.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
@@ -27,6 +28,8 @@ class Game {
   Dialogs& dialogs;
   RandomSource& rng;
   Pictures pictures;
+  // What the player hears of each action, through the screen reader.
+  Speech speech;
 
   template <class T>
   T& screen() {

@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "core/version.h"
+#include "ui/Accessible.h"
 
 namespace ef {
 
@@ -55,8 +56,10 @@ frmAbout::frmAbout(Game& g)
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   setDefaultButton(cmdOK);
   setCancelButton(cmdOK);
+  setMnemonic(cmdOK, QLatin1Char('O'));
   grid->addWidget(cmdOK, row, 1, Qt::AlignRight);
   connect(cmdOK, &QPushButton::clicked, this, &QWidget::hide);
+  sayOnShow({lblTitle, lblVersion, Label1, Label2, Label3, Label4, Label5});
   fixSize();
 }
 

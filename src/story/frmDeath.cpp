@@ -51,6 +51,7 @@ frmDeath::frmDeath(Game& g)
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setFixedSize(twipsToPixels(2400), twipsToPixels(2400));
   column->addWidget(Picture1, 0, Qt::AlignHCenter);
+  sayOnShow({Label1});
   fixSize();
 }
 

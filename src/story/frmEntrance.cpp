@@ -51,6 +51,7 @@ frmEntrance::frmEntrance(Game& g)
   buttons->addWidget(exitprog);
   column->addLayout(buttons);
   setDefaultButton(CmdNew);
+  sayOnShow({Label1, Label2});
   fixSize();
 
   connect(CmdNew, &QPushButton::clicked, this, [this] { newgame(); });

@@ -57,6 +57,7 @@ void frmStory::showframe() {
   Nextframe->setEnabled(hasnextframe(story, currentframe));
   // Keep Enter useful on the last page.
   (Nextframe->isEnabled() ? Nextframe : Exitstory)->setFocus();
+  game.speech.say(storydisplay->text());
 }
 
 void frmStory::nextframe() {

@@ -1,6 +1,7 @@
 #include "town/frmBlacksmith.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -13,9 +14,18 @@
 #include "town/frmTown.h"
 #include "town/shopscreen.h"
 #include "town/trade.h"
+#include "ui/Accessible.h"
 #include "ui/Names.h"
 
 namespace ef {
+
+namespace {
+
+class Spoken {
+  Q_DECLARE_TR_FUNCTIONS(ef::frmBlacksmith)
+};
+
+}  // namespace
 
 frmBlacksmith::frmBlacksmith(Game& g)
     : Screen(g, "frmBlacksmith", tr("Blacksmith"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
@@ -31,6 +41,8 @@ frmBlacksmith::frmBlacksmith(Game& g)
   OptBuy->setChecked(true);
   OptSell = new QRadioButton(tr("&Sell"), this);
   OptSell->setObjectName(QStringLiteral("OptSell"));
+  chooseOnMnemonic(OptBuy);
+  chooseOnMnemonic(OptSell);
   auto* group = new QButtonGroup(this);
   group->addButton(OptBuy);
   group->addButton(OptSell);
@@ -82,6 +94,7 @@ void frmBlacksmith::enterbuymode() {
   lblpower->clear();
   CmdPay->setText(tr("&Pay"));
   sellmode_ = false;
+  describerows();
 }
 
 void frmBlacksmith::entersellmode() {
@@ -91,6 +104,21 @@ void frmBlacksmith::entersellmode() {
   CmdPay->setText(tr("S&ell"));
   sellmode_ = true;
   fill(sellable(game.state));
+  describerows();
+}
+
+void frmBlacksmith::describerows() {
+  const GameState& s = game.state;
+  const bool buy = buying();
+  for (int i = 0; i < itemlistbox->count(); ++i) {
+    QListWidgetItem* row = itemlistbox->item(i);
+    const std::string name = keyof(row);
+    const int16 index = itemindex(s, name);
+    row->setData(Qt::AccessibleTextRole, Spoken::tr("%1, cost %2, power %3")
+                                             .arg(row->text())
+                                             .arg(buy ? itemcost(s, index) : saleprice(s, name))
+                                             .arg(itempower(s, index)));
+  }
 }
 
 bool frmBlacksmith::buying() const { return !sellmode_; }
@@ -115,6 +143,13 @@ void frmBlacksmith::pay() {
     const Outcome o = buy ? buyitem(game.state, name) : sellitem(game.state, name);
     if (!tell(game, o)) return;
     if (!buy && o.done) delete itemlistbox->takeItem(itemlistbox->currentRow());
+    if (o.done) {
+      const QString ware = QString::fromStdString(name);
+      game.speech.say(
+          (buy ? Spoken::tr("Bought %1; you have %2 gold") : Spoken::tr("Sold %1; you have %2 gold"))
+              .arg(ware)
+              .arg(game.state.gold));
+    }
   }
   refreshstatus(game);
   game.screen<frmInventory>().listrefresh();

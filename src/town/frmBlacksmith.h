@@ -40,6 +40,8 @@ class frmBlacksmith : public Screen {
   bool buying() const;
   QString selectedtext() const;
   void fill(const std::vector<std::string>& names);
+  // Each row read with its figures: "Dagger, cost 15, power 2".
+  void describerows();
   void rowselected();
   void pay();
   void info();

@@ -9,9 +9,18 @@
 #include "core/Game.h"
 #include "town/frmTown.h"
 #include "town/shopscreen.h"
+#include "ui/Accessible.h"
 #include "ui/Window.h"
 
 namespace ef {
+
+namespace {
+
+class Spoken {
+  Q_DECLARE_TR_FUNCTIONS(ef::frmGuild)
+};
+
+}  // namespace
 
 frmGuild::frmGuild(Game& g)
     : Screen(g, "frmGuild", tr("Guild"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
@@ -69,8 +78,36 @@ frmGuild::frmGuild(Game& g)
   right->addWidget(CmdLeaveShop);
   row->addLayout(right);
   setCancelButton(CmdLeaveShop);
+  // A row is reached through its skill's name, which is the "+" button's label.
+  const std::pair<QLabel*, char> keys[] = {{Label6, 'P'}, {Label1, 'S'}, {Label2, 'B'},
+                                           {Label3, 'D'}, {Label7, 'M'}, {Label5, 'A'}};
+  for (const auto& [label, letter] : keys) setMnemonic(label, QLatin1Char(letter));
   fixSize();
   connect(CmdLeaveShop, &QPushButton::clicked, this, [this] { leave(); });
+}
+
+QString frmGuild::rowtext(Skill skill, bool offer) const {
+  const QLabel* names[kSkills] = {Label6, Label1, Label2, Label3, Label7, Label5};
+  const QString name = names[skillindex(skill)]->text().remove(QLatin1Char('&'));
+  return Spoken::tr("%1, %2", "a skill's name and its figures").arg(name, figures(skill, offer));
+}
+
+QString frmGuild::figures(Skill skill, bool offer) const {
+  const Row row = rows()[skillindex(skill)];
+  const QString level = row.show->text();
+  if (!offer || !row.plus->isEnabled()) return Spoken::tr("level %1").arg(level);
+  const int16 points = game.state.skillpoints;
+  if (points <= 0) return Spoken::tr("level %1; no points left").arg(level);
+  const QString left = points == 1 ? Spoken::tr("1 point left") : Spoken::tr("%1 points left").arg(points);
+  return Spoken::tr("level %1; raise for one point, %2").arg(level, left);
+}
+
+void frmGuild::describerows() {
+  const auto all = rows();
+  for (std::size_t i = 0; i < kSkillTable.size(); ++i) {
+    // The skill's name is the button's label, which a screen reader reads first.
+    all[i].plus->setAccessibleName(figures(kSkillTable[i].skill));
+  }
 }
 
 std::array<frmGuild::Row, kSkills> frmGuild::rows() const {
@@ -89,6 +126,15 @@ void frmGuild::showguild() {
     all[i].plus->setEnabled(offer[i]);
     all[i].show->setText(QString::number(game.state.*kSkillTable[i].level));
   }
+  describerows();
+  // Every row at once: the focus reaches only those that can be raised.
+  game.speech.say([this] {
+    QStringList lines;
+    for (const SkillRow& row : kSkillTable) lines << rowtext(row.skill, false);
+    lines << Spoken::tr("%1 %2", "the skill points' heading and figure")
+               .arg(Label4->text(), LblSkillPoints->text());
+    return lines.join(Spoken::tr(". ", "between two rows"));
+  });
   bringforward(*this);
 }
 
@@ -101,6 +147,8 @@ void frmGuild::buy(Skill skill) {
     rows()[skillindex(skill)].show->setText(QString::number(skilllevel(game.state, skill)));
   }
   refreshstatus(game);
+  describerows();
+  game.speech.say(rowtext(skill));
 }
 
 void frmGuild::leave() {

@@ -48,6 +48,12 @@ class frmGuild : public Screen {
   PictureBox* Picture1;  // the old man with the staff
 
  private:
+  // What a screen reader reads for a row: "Pound, level 1; raise for one point, 2 points left".
+  // `offer` false: the name and level only.
+  QString rowtext(Skill skill, bool offer = true) const;
+  // The row without the skill's name: "level 1; raise for one point, 2 points left".
+  QString figures(Skill skill, bool offer = true) const;
+  void describerows();
   struct Row {
     QLabel* show;
     QPushButton* plus;

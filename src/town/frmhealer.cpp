@@ -1,5 +1,6 @@
 #include "town/frmhealer.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -12,9 +13,18 @@
 #include "town/healer.h"
 #include "town/shopscreen.h"
 #include "town/trade.h"
+#include "ui/Accessible.h"
 #include "ui/Names.h"
 
 namespace ef {
+
+namespace {
+
+class Spoken {
+  Q_DECLARE_TR_FUNCTIONS(ef::frmhealer)
+};
+
+}  // namespace
 
 frmhealer::frmhealer(Game& g)
     : Screen(g, "frmhealer", tr("Healer's"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
@@ -51,6 +61,8 @@ frmhealer::frmhealer(Game& g)
   CmdLeaveChurch = shopbutton(tr("&Leave Church"), "CmdLeaveChurch", this);
   column->addWidget(CmdLeaveChurch, 0, Qt::AlignRight);
   setCancelButton(CmdLeaveChurch);
+  // The caption carries the price, "Heal($5)", and no underline: Alt+H all the same.
+  addMnemonic(this, QLatin1Char('H'), CmdHeal);
   fixSize();
 
   connect(Items, &QListWidget::itemSelectionChanged, this, [this] { rowselected(); });
@@ -64,7 +76,15 @@ void frmhealer::load() {
   // The status refresh soon writes the caption the player sees, without the blank.
   CmdHeal->setText(tr("Heal ($%1)").arg(game.state.healprice));
   Items->clear();
-  for (const auto& name : healerwares(game.state)) Items->addItem(itemrow(name));
+  for (const auto& name : healerwares(game.state)) {
+    QListWidgetItem* row = itemrow(name);
+    Items->addItem(row);
+    const int16 index = itemindex(game.state, name);
+    row->setData(Qt::AccessibleTextRole, Spoken::tr("%1, price %2, power %3")
+                                             .arg(row->text())
+                                             .arg(itemcost(game.state, index))
+                                             .arg(itempower(game.state, index)));
+  }
 }
 
 void frmhealer::showprice(int16 price) { CmdHeal->setText(shown(healcaption(price))); }
@@ -79,17 +99,35 @@ void frmhealer::rowselected() {
 
 void frmhealer::buy() {
   const std::string name = selectedrow(Items).toStdString();
-  if (!name.empty() && !tell(game, ef::buyitem(game.state, name))) return;
+  if (!name.empty()) {
+    const Outcome o = ef::buyitem(game.state, name);
+    if (!tell(game, o)) return;
+    if (o.done) {
+      game.speech.say(
+          Spoken::tr("Bought %1; you have %2 gold").arg(QString::fromStdString(name)).arg(game.state.gold));
+    }
+  }
   game.screen<frmInventory>().listrefresh();
   refreshstatus(game);
 }
 
 void frmhealer::heal() {
-  if (tell(game, ef::heal(game.state))) refreshstatus(game);
+  const GameState& s = game.state;
+  const Outcome o = ef::heal(game.state);
+  if (o.done) {
+    game.speech.say(Spoken::tr("Healed to %1 hit points; you have %2 gold").arg(s.hp).arg(s.gold));
+  } else if (!o.notice) {
+    game.speech.say(Spoken::tr("Hit points %1 of %2").arg(s.hp).arg(s.maxhp));  // nothing to heal
+  }
+  if (tell(game, o)) refreshstatus(game);
 }
 
 void frmhealer::donate() {
-  tell(game, ef::donate(game.state, game.rng));
+  const Donation d = ef::donate(game.state, game.rng);
+  if (d.done) {
+    game.speech.say(Spoken::tr("You gave %1 gold; you have %2 gold").arg(kDonation).arg(game.state.gold));
+  }
+  tell(game, d);
   refreshstatus(game);
 }
 

@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/catalog.h"
 #include "ui/Names.h"
+#include "ui/Accessible.h"
 #include "ui/Window.h"
 
 namespace ef {
@@ -44,6 +45,7 @@ QListWidget* shoplist(const char* name, const QString& accessible, double widthT
   l->setObjectName(QString::fromLatin1(name));
   l->setAccessibleName(accessible);
   l->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+  chooseFirstOnEntry(l);
   return l;
 }
 

@@ -6,10 +6,13 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include "ui/Accessible.h"
+
 namespace ef {
 
 PictureBox::PictureBox(Pictures& store, std::optional<Picture> picture, QWidget* parent)
     : QWidget(parent), store_(store) {
+  renewAccessibleInterface(this);
   setPicture(picture);
 }
 

@@ -2,6 +2,7 @@
 // A picture box: shows one picture of the store, stretched to the box, or nothing.
 // It renders only when painted, through the store's cache. A box given an action is
 // a control: it takes the keyboard focus and Space or Enter presses it, like a click.
+// Screen readers know it as an image with the picture's name.
 
 #include <QWidget>
 #include <functional>
@@ -18,6 +19,11 @@ class PictureBox : public QWidget {
   void setPicture(std::optional<Picture> picture);
   std::optional<Picture> picture() const { return picture_; }
   void setOnClick(std::function<void()> action);
+  bool clickable() const { return static_cast<bool>(onClick_); }
+  // What a click does, for a screen reader's press.
+  void press() {
+    if (onClick_) onClick_();
+  }
   // Keep the picture's proportions inside the box instead of stretching it.
   void setKeepAspect(bool keep) { keepAspect_ = keep; }
 

@@ -4,10 +4,14 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "core/Game.h"
+#include "ui/Accessible.h"
 
 namespace ef {
 
@@ -16,6 +20,8 @@ Screen::Screen(Game& g, const char* name, const QString& caption, WindowOptions 
   setObjectName(QString::fromLatin1(name));
   setWindowTitle(caption);
   setWindowIcon(game.pictures.icon());
+  installAccessibleInterfaces();
+  new Announcer(this);
 }
 
 void Screen::fixSize() {
@@ -106,6 +112,57 @@ void Screen::showEvent(QShowEvent* event) {
     }
   }
   QWidget::showEvent(event);
+  if (!options_.testFlag(WindowOption::Beside)) {
+    // The window coming up in this same handler counts as the one the player was in.
+    QWidget* from = game.speech.expected();
+    if (!from) from = QApplication::activeWindow();
+    opener_ = from != this ? from : nullptr;
+    game.speech.expect(this);
+    raise();
+    activateWindow();
+  }
+  for (const QPointer<QLabel>& label : spokenOnShow_) {
+    if (label) game.speech.say(label->text());
+  }
+}
+
+void Screen::hideEvent(QHideEvent* event) {
+  // Unless another window has the keyboard by now: some platforms take the
+  // activation away before the window hears it is hidden, others only later.
+  QWidget* active = QApplication::activeWindow();
+  const bool hadKeyboard = active == nullptr || active == this || game.speech.expecting(this);
+  if (opener_ && opener_->isVisible() && hadKeyboard && QApplication::activeModalWidget() == nullptr) {
+    game.speech.expect(opener_);
+    // Once the handler is done, and only if no other window has come up meanwhile.
+    QTimer::singleShot(0, opener_, [opener = opener_, &speech = game.speech] {
+      QWidget* coming = speech.expected();
+      QWidget* active = QApplication::activeWindow();
+      if (!opener->isVisible() || (coming && coming != opener) ||
+          (active && active != opener && active->isVisible())) {
+        return;
+      }
+      opener->raise();
+      opener->activateWindow();
+    });
+  }
+  opener_ = nullptr;
+  if (Announcer* a = Announcer::of(this)) a->quiet();
+  // Hidden by an Alt+letter, the window would see the Alt key let go only once the
+  // next one has the keyboard, and its menu bar would take that for Alt pressed
+  // alone: it would take the keyboard and be announced. The menu bar forgets the Alt
+  // it saw press at any change of activation.
+  // Nor does a menu bar left with the keyboard (a menu closed with Esc) keep it for
+  // when the window is shown again, where a screen reader would hear nothing of it.
+  for (QMenuBar* bar : findChildren<QMenuBar*>()) {
+    QEvent forget(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(bar, &forget);
+    if (focusWidget() == bar) bar->clearFocus();
+  }
+  QWidget::hideEvent(event);
+}
+
+void Screen::sayOnShow(const QList<QLabel*>& labels) {
+  for (QLabel* l : labels) spokenOnShow_ << l;
 }
 
 void Screen::closeEvent(QCloseEvent* event) {

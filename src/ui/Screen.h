@@ -2,7 +2,12 @@
 // The base of every window of the game. A screen is created once, on first use, by
 // the game's screen registry, which then runs its load handler; afterwards it is only
 // shown and hidden, and its controls keep what they hold while hidden.
+//
+// A screen that is shown takes the keyboard (unless it stands beside the one the
+// player acts in), so that a screen reader announces it with its caption; hidden
+// while it has the keyboard, it hands it back to the window that had it before.
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -10,6 +15,7 @@
 
 #include "ui/Window.h"
 
+class QLabel;
 class QPushButton;
 
 namespace ef {
@@ -31,6 +37,9 @@ class Screen : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  // Labels whose texts are said each time the screen is shown, in this order.
+  void sayOnShow(const QList<QLabel*>& labels);
   void closeEvent(QCloseEvent* event) override;
   // A window whose size is set by its contents and cannot be dragged larger.
   void fixSize();
@@ -59,6 +68,8 @@ class Screen : public QWidget {
   QPointer<QPushButton> default_;
   std::vector<PanelDefault> panelDefaults_;
   QPointer<QPushButton> cancel_;
+  QPointer<QWidget> opener_;
+  QList<QPointer<QLabel>> spokenOnShow_;
 };
 
 }  // namespace ef

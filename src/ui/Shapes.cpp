@@ -1,8 +1,11 @@
 #include "ui/Shapes.h"
 
+#include <QAccessible>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
+#include "ui/Accessible.h"
 #include "ui/Window.h"
 
 namespace ef {
@@ -16,8 +19,20 @@ void Rectangle::setColour(const QColor& colour) {
   update();
 }
 
+void Rectangle::setBarFull(double twips) {
+  full_ = twips;
+  renewAccessibleInterface(this);
+}
+
+double Rectangle::barValue() const { return std::isfinite(twips_) ? std::clamp(twips_, 0.0, full_) : 0.0; }
+
 void Rectangle::setWidthTwips(double twips) {
+  const double before = barValue();
   twips_ = twips;
+  if (full_ > 0 && barValue() != before) {
+    QAccessibleValueChangeEvent changed(this, barValue());
+    QAccessible::updateAccessibility(&changed);
+  }
   const int px = std::isfinite(twips) && twips > 0 ? twipsToPixels(twips) : 0;
   resize(px, height());
   setVisible(px > 0);

@@ -17,12 +17,19 @@ class Rectangle : public QWidget {
   void setWidthTwips(double twips);
   double widthTwips() const { return twips_; }
 
+  // A bar that is full at `twips`: screen readers know it as a progress bar whose
+  // value is the width, and hear of each change.
+  void setBarFull(double twips);
+  double barFull() const { return full_; }
+  double barValue() const;
+
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
   QColor colour_;
   double twips_ = 0;
+  double full_ = 0;
 };
 
 }  // namespace ef

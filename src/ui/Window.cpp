@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace ef {
@@ -18,6 +19,9 @@ Qt::WindowFlags windowFlagsFor(WindowOptions options) {
   flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (!options.testFlag(WindowOption::NoCloseBox)) flags |= Qt::WindowCloseButtonHint;
   if (!options.testFlag(WindowOption::NoMinMax)) flags |= Qt::WindowMinMaxButtonsHint;
+  // Else the window manager gives it the keyboard in the moment between one window
+  // of the game going and the next coming up, and a screen reader reads it out.
+  if (options.testFlag(WindowOption::Beside)) flags |= Qt::WindowDoesNotAcceptFocus;
   return flags;
 }
 
@@ -58,6 +62,9 @@ void placeLeftOfCentre(QWidget* window) {
 void scrollToLast(QListWidget* list) {
   const int last = list->count() - 1;
   if (last < 0) return;
+  // Unheard by the view, and so by a screen reader, which would take the passing
+  // choice for the player's and read the list out as if he had moved into it.
+  const QSignalBlocker quiet(list->selectionModel());
   list->setCurrentRow(last);
   list->scrollToItem(list->item(last));
   list->setCurrentRow(-1);

@@ -20,6 +20,7 @@ enum class WindowOption {
   NoCloseBox = 0x1,    // the window is left only through its own controls
   NotInTaskBar = 0x2,  // a helper window of the game, not a task of its own
   NoMinMax = 0x4,      // no minimise and maximise boxes
+  Beside = 0x8,        // shown beside the window the player acts in: it leaves him the keyboard
 };
 Q_DECLARE_FLAGS(WindowOptions, WindowOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(WindowOptions)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include "core/Game.h"
 #include "save/loadsave.h"
 #include "town/frmTown.h"
+#include "ui/Accessible.h"
 #include "ui/Names.h"
 #include "world/map.h"
 #include "world/steps.h"
@@ -30,6 +32,10 @@ constexpr double kPitchTwips = 720;
 constexpr double kPadTwips = 660;
 
 const QColor kFieldsGreen(0, 128, 0);
+
+class Spoken {
+  Q_DECLARE_TR_FUNCTIONS(ef::frmMain)
+};
 
 QPushButton* padbutton(const QString& text, const char* name, QWidget* parent) {
   auto* b = new QPushButton(text, parent);
@@ -99,6 +105,8 @@ frmMain::frmMain(Game& g) : Screen(g, "frmMain", shown(caption(Words::Fields)), 
   showhero->setObjectName(QStringLiteral("showhero"));
   showhero->setGeometry(mapsquare[12]->geometry());
   showhero->raise();
+  map->setAccessibleName(Spoken::tr("Map"));
+  setAccessibleGrid(map, QList<QWidget*>(mapsquare.begin(), mapsquare.end()), 5);
   row->addWidget(map);
 
   // The direction pad, and below it the one place of the three door buttons.
@@ -108,6 +116,7 @@ frmMain::frmMain(Game& g) : Screen(g, "frmMain", shown(caption(Words::Fields)), 
   CmdW = padbutton(tr("W"), "CmdW", this);
   CmdE = padbutton(tr("E"), "CmdE", this);
   CmdS = padbutton(tr("S"), "CmdS", this);
+  for (QPushButton* b : {CmdN, CmdW, CmdE, CmdS}) setMnemonic(b, b->text()[0]);
   Arrow = new PictureBox(game.pictures, std::nullopt, this);
   Arrow->setObjectName(QStringLiteral("Arrow"));
   Arrow->setFixedSize(CmdN->size());
@@ -168,7 +177,45 @@ void frmMain::guarded(Handler&& handler) {
 }
 
 void frmMain::step(Direction d) {
-  guarded([&] { apply(walk(game.state, game.rng, d)); });
+  guarded([&] {
+    const Steps steps = walk(game.state, game.rng, d);
+    // A step into a wall does nothing at all; the player still hears what stopped him.
+    static constexpr std::array<std::size_t, 4> kAhead = {7, 13, 17, 11};
+    if (steps.empty()) game.speech.say(mapsquare[kAhead[static_cast<std::size_t>(d)]]->accessibleName());
+    apply(steps);
+  });
+}
+
+QString frmMain::placetext() const {
+  if (!isVisible()) return {};
+  const auto cell = [this](std::size_t k) { return mapsquare[k]->accessibleName(); };
+  return Spoken::tr("%1. North %2, east %3, south %4, west %5")
+      .arg(cell(12), cell(7), cell(13), cell(17), cell(11));
+}
+
+QString frmMain::doortext() const {
+  if (!isVisible()) return {};
+  for (const QPushButton* door : {CmdTown, CmdCaves, cmdExitC}) {
+    if (!door->isVisibleTo(this)) continue;
+    return Spoken::tr("%1 button, Alt+%2")
+        .arg(QString(door->text()).remove(QLatin1Char('&')), mnemonicOf(door->text()));
+  }
+  return {};
+}
+
+void frmMain::sayplace() {
+  if (placepending_) return;  // once, as the handler leaves it
+  placepending_ = true;
+  game.speech.say([this] {
+    placepending_ = false;
+    return placetext();
+  });
+  game.speech.say([this] { return doortext(); });
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+  Screen::showEvent(event);
+  sayplace();  // back from the town or a fight
 }
 
 void frmMain::entertown() {
@@ -204,6 +251,7 @@ void frmMain::apply(const Steps& steps) {
       case Event::Kind::Caption:
         if (e.control == Control::Window) {
           setWindowTitle(shown(caption(e.words)));
+          game.speech.say(windowTitle());  // a caption that changes is not announced by itself
         } else if (auto* b = qobject_cast<QPushButton*>(control(e.control))) {
           b->setText(shown(caption(e.words)));
         }
@@ -252,6 +300,7 @@ void frmMain::showlocation() {
       // read alike.
       if (!picture && square->accessibleName() != ground) square->setAccessibleName(ground);
     }
+    if (isVisible()) sayplace();
   });
 }
 

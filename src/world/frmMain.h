@@ -47,6 +47,7 @@ class frmMain : public Screen {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -56,6 +57,12 @@ class frmMain : public Screen {
   template <class Handler>
   void guarded(Handler&& handler);
   void apply(const Steps& steps);
+  // What the hero stands on and what lies around him, and the door button that is up:
+  // said when the handler ends, as the map then shows them.
+  void sayplace();
+  QString placetext() const;
+  QString doortext() const;
+  bool placepending_ = false;
   QWidget* control(Control c);
 };
 

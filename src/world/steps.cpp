@@ -24,9 +24,9 @@ struct Text {
 // (the damage, the gold found) fills its %1.
 constexpr Text kWords[] = {
     {""},
-    {QT_TRANSLATE_NOOP("ef::steps", "&Enter Mines")},
+    {QT_TRANSLATE_NOOP("ef::steps", "Enter &Mines")},
     {QT_TRANSLATE_NOOP("ef::steps", "&Down Stairs")},
-    {QT_TRANSLATE_NOOP("ef::steps", "&Exit Mines")},
+    {QT_TRANSLATE_NOOP("ef::steps", "E&xit Mines")},
     {QT_TRANSLATE_NOOP("ef::steps", "&Climb Up")},
     {QT_TRANSLATE_NOOP("ef::steps", "Caves")},
     {QT_TRANSLATE_NOOP("ef::steps", "Fields")},

@@ -69,7 +69,7 @@ struct MessageBox {
 };
 MessageBox messagebox(const Event& e);
 // A caption: the map window's ("Fields"), or a door button's with its Alt key
-// ("&Enter Mines").
+// ("Enter &Mines").
 Wording caption(Words w);
 
 enum class Direction : std::uint8_t { North, East, South, West };

@@ -1,0 +1,667 @@
+// What a screen reader is given: the roles, names and values of the controls, the
+// window that takes the keyboard, the keys of every window, and the announcements
+// each action makes, recorded through Qt's accessibility update handler.
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+#include <QAccessible>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTest>
+#include <functional>
+#include <map>
+
+#include "character/frmCreation.h"
+#include "character/frmInventory.h"
+#include "combat/FrmBattle.h"
+#include "combat/FrmUse.h"
+#include "support/draws.h"
+#include "character/frmStatus.h"
+#include "story/frmAbout.h"
+#include "story/frmDeath.h"
+#include "story/frmStory.h"
+#include "story/stories.h"
+#include "support/GameFixture.h"
+#include "town/frmBlacksmith.h"
+#include "town/frmGuild.h"
+#include "town/frmTown.h"
+#include "town/frmhealer.h"
+#include "ui/Accessible.h"
+#include "world/frmMain.h"
+
+namespace ef::test {
+namespace {
+
+// What a screen reader was told: every accessibility event, with the name of its
+// object then.
+struct Heard {
+  QAccessible::Event type;
+  QAccessible::Role role;
+  QObject* object;
+  QString name;
+  QVariant value;
+};
+std::vector<Heard>* recording = nullptr;
+
+void record(QAccessibleEvent* event) {
+  if (!recording) return;
+  QAccessibleInterface* i = event->accessibleInterface();
+  Heard h{event->type(),
+          i ? i->role() : QAccessible::NoRole,
+          event->object(),
+          i ? i->text(QAccessible::Name) : QString(),
+          {}};
+  if (event->type() == QAccessible::ValueChanged)
+    h.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+  recording->push_back(h);
+}
+
+QAccessibleInterface* ui(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
+
+// The offscreen platform asks no desktop whether a screen reader listens; tell it
+// one does, or Qt passes on no event at all.
+void listening(bool on) {
+  if (QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration()) {
+    if (QPlatformAccessibility* a = platform->accessibility()) a->setActive(on);
+  }
+}
+
+class Accessible : public GameTest {
+ protected:
+  void SetUp() override {
+    wasActive_ = QAccessible::isActive();
+    listening(true);
+    previous_ = QAccessible::installUpdateHandler(record);
+    recording = &events;
+  }
+  void TearDown() override {
+    recording = nullptr;
+    QAccessible::installUpdateHandler(previous_);
+    listening(wasActive_);
+  }
+
+  // Lets the handlers finish and the windows come up, then gives what was announced
+  // since the last call, in order.
+  QStringList said() {
+    for (int waited = 0; waited < 3000 && !game.speech.idle(); waited += 10) QTest::qWait(10);
+    QApplication::processEvents();
+    QStringList texts;
+    for (const Heard& h : events) {
+      if (h.type != QAccessible::ObjectShow || h.role != QAccessible::Notification) continue;
+      texts << h.name;
+      lastwindow_ = static_cast<QWidget*>(h.object)->window();
+    }
+    events.clear();
+    return texts;
+  }
+  // The window in which the last announcements were made.
+  QWidget* saidIn() const { return lastwindow_; }
+
+  // A hero in the town with the status panel up, as after a load.
+  frmTown& intown() {
+    start();
+    giveHero();
+    refreshstatus(game);
+    game.screen<frmInventory>().listrefresh();
+    game.screen<frmStatus>().show();
+    auto& town = game.screen<frmTown>();
+    town.show();
+    said();
+    return town;
+  }
+  static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+  static void alt(QWidget* window, char letter) { QTest::keyClick(window, letter, Qt::AltModifier); }
+
+  std::vector<Heard> events;
+
+ private:
+  bool wasActive_ = false;
+  QAccessible::UpdateHandler previous_ = nullptr;
+  QWidget* lastwindow_ = nullptr;
+};
+
+QString page(int story, int frame) {
+  return QString::fromStdString(
+      storytexts()[static_cast<std::size_t>(story)][static_cast<std::size_t>(frame)]);
+}
+
+TEST_F(Accessible, EachActionSaysWhatItChanged) {
+  auto& town = intown();
+  s.gold = 100;
+  refreshstatus(game);
+  auto& smith = game.screen<frmBlacksmith>();
+  auto& healer = game.screen<frmhealer>();
+  auto& pack = game.screen<frmInventory>();
+  auto& fields = game.screen<frmMain>();
+  FrmBattle* battle = nullptr;
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    QStringList heard;
+  } steps[] = {
+      {"the status panel, read out",
+       [&] { QTest::keyClick(&town, Qt::Key_H, Qt::ControlModifier); },
+       {"Brom's Status: HP 20/20, EP 10/10, Attack 6, Defense 5, Exp 0/100, Level 0, Gold 100"}},
+      {"a purchase",
+       [&] {
+         click(town.CmdBlack);
+         said();
+         smith.itemlistbox->setCurrentRow(1);  // the Dagger
+         click(smith.CmdPay);
+       },
+       {"Bought Dagger; you have 85 gold"}},
+      {"a sale",
+       [&] {
+         click(smith.OptSell);
+         smith.itemlistbox->setCurrentRow(0);  // the Rusty Knife
+         click(smith.CmdPay);
+       },
+       {"Sold Rusty Knife; you have 87 gold"}},
+      {"a weapon wielded",
+       [&] {
+         click(smith.CmdLeaveShop);
+         pack.show();
+         pack.List1->setCurrentRow(2);  // the Dagger, after the knife and the breastplate
+         click(pack.CmdWW);
+       },
+       {"Right hand: Dagger"}},
+      {"taken off again", [&] { click(pack.bodypart[5]); }, {"Right hand: nothing"}},
+      {"a heal",
+       [&] {
+         click(pack.Cmdclose);
+         s.hp = 12;
+         refreshstatus(game);
+         click(town.Cmdhealer);
+         said();
+         click(healer.CmdHeal);
+       },
+       {"Healed to 20 hit points; you have 84 gold"}},
+      {"a heal at full health", [&] { click(healer.CmdHeal); }, {"Hit points 20 of 20"}},
+      {"out of the town: the place, what lies around, the door button",
+       [&] {
+         click(healer.CmdLeaveChurch);
+         click(town.CmdLeave);
+       },
+       {"Town gate. North Open ground, east Open ground, south Open ground, west Wall",
+        "Enter Town button, Alt+T"}},
+      {"a step",
+       [&] {
+         rng.script({0.5f});  // nothing met
+         click(fields.CmdN);
+       },
+       {"Open ground. North Open ground, east Open ground, south Town gate, west Wall"}},
+      {"a step into a wall goes nowhere, and says why", [&] { click(fields.CmdW); }, {"Wall"}},
+      {"a fight begins",
+       [&] {
+         click(fields.CmdS);  // back on the gate, where nothing is met
+         said();
+         rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+         startbattle(game);
+         battle = &game.screen<FrmBattle>();
+         s.monstermaxhp = s.monsterhp = 10;
+         s.monsterattack = 4;
+         s.monsterdefense = 3;
+       },
+       {"Spider, health 100 percent"}},
+      {"an exchange: the lines in order, the monster's health, the hero's",
+       [&] {
+         rng.script({face(3, 6), face(3, 6), face(1, 3), face(1, 3), face(4, 4), face(3, 4), face(1, 5),
+                     face(2, 5)});
+         click(battle->CmdAttack);
+       },
+       {"You slice Spider for 4", "Spider hits you for 4", "Spider, health 60 percent",
+        "Your hit points: 16 of 20"}},
+      {"a failed flight",
+       [&] {
+         rng.script({face(5, 6), face(1, 4), face(1, 4), face(1, 5), face(1, 5)});
+         click(battle->CmdRun);
+       },
+       {"You fail to get away!", "Spider missed you"}},
+      {"the kill and the reward; the monster's empty bar goes unsaid",
+       [&] {
+         rng.script({face(6, 6), face(6, 6), face(1, 3), face(1, 3)});
+         click(battle->CmdAttack);
+       },
+       {"You slice Spider for 10", "You killed Spider", "You get 6 experience", "and 3 pieces of gold"}},
+      {"back on the fields after the fight",
+       [&] {
+         rng.script({face(2, 6)});
+         click(battle->CmdRun);
+       },
+       {"Town gate. North Open ground, east Open ground, south Open ground, west Wall",
+        "Enter Town button, Alt+T"}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(said(), step.heard);
+  }
+}
+
+TEST_F(Accessible, CreationAndTheStoriesAreRead) {
+  start();
+  auto& entrance = game.screen<frmEntrance>();
+  EXPECT_EQ(said(), (QStringList{"Emberfall", "Version 2.0"}));
+
+  click(entrance.CmdNew);
+  auto& creation = game.screen<frmCreation>();
+  said();
+  click(creation.Diceroll);
+  const QStringList heard = said();
+  EXPECT_EQ(heard,
+            QStringList{QStringLiteral("HP %1, EP %2, Attack %3, Defense %4, Gold %5")
+                            .arg(creation.hptxt->text(), creation.eptxt->text(), creation.attacktxt->text(),
+                                 creation.defensetxt->text(), creation.goldtxt->text())});
+
+  dialogs.answerPrompt(QStringLiteral("Brom"));
+  click(creation.savestat);
+  auto& story = game.screen<frmStory>();
+  EXPECT_EQ(said(), QStringList{page(0, 0)});
+  click(story.Nextframe);
+  EXPECT_EQ(said(), QStringList{page(0, 1)});
+
+  auto& end = game.screen<frmDeath>();
+  end.showdeath();
+  EXPECT_EQ(said(), QStringList{"You Have Died!"});
+}
+
+TEST_F(Accessible, TheGuildReadsEveryRowAndWhatARaiseLeft) {
+  auto& town = intown();
+  s.level = 6;
+  s.skillpoints = 2;
+  s.stunlevel = 1;
+  refreshstatus(game);
+  click(town.CmdGuild);
+  auto& g = game.screen<frmGuild>();
+  EXPECT_EQ(said(),
+            QStringList{"Pound, level 1. Stun, level 1. Berserk, level 0. Double Hit, level 0. Smite, "
+                        "level 0. Bandage, level 0. Skill Points: 2"});
+  // A "+" is read after its label, the skill's name: "Pound", "level 1; ...".
+  const struct {
+    QPushButton* plus;
+    QLabel* label;
+    const char* name;
+  } rows[] = {
+      {g.poundcmd, g.Label6, "level 1; raise for one point, 2 points left"},
+      {g.stuncmd, g.Label1, "level 1"},  // learnt: not offered again
+      {g.berscmd, g.Label2, "level 0; raise for one point, 2 points left"},
+      {g.dblhitcmd, g.Label3, "level 0"},  // not yet at this level
+  };
+  for (const auto& r : rows) {
+    QAccessibleInterface* plus = ui(r.plus);
+    EXPECT_EQ(plus->text(QAccessible::Name), r.name);
+    const auto labels = plus->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.first().first->object(), r.label);
+  }
+
+  click(g.berscmd);
+  EXPECT_EQ(said(), QStringList{"Berserk, level 1; raise for one point, 1 point left"});
+  click(g.poundcmd);
+  EXPECT_EQ(said(), QStringList{"Pound, level 2; no points left"});
+}
+
+TEST_F(Accessible, WaresAreReadWithTheirFigures) {
+  auto& town = intown();
+  click(town.CmdBlack);
+  auto& smith = game.screen<frmBlacksmith>();
+  auto& healer = game.screen<frmhealer>();
+  const auto row = [](QListWidget* list, int i) { return ui(list)->child(i)->text(QAccessible::Name); };
+  EXPECT_EQ(row(smith.itemlistbox, 1), "Dagger, cost 15, power 2");
+  click(smith.OptSell);
+  EXPECT_EQ(row(smith.itemlistbox, 0), "Rusty Knife, cost 2, power 1");  // half its price
+  EXPECT_EQ(smith.itemlistbox->item(0)->text(), "Rusty Knife");          // the eye reads the name only
+  EXPECT_EQ(row(healer.Items, 0), "Light healing potion, price 12, power 10");
+}
+
+TEST_F(Accessible, TheGamesOwnWidgetsHaveTheirRoles) {
+  auto& town = intown();
+  click(town.CmdLeave);
+  rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+  startbattle(game);
+  auto& battle = game.screen<FrmBattle>();
+  auto& panel = game.screen<frmStatus>();
+  auto& fields = game.screen<frmMain>();
+  const struct {
+    QWidget* widget;
+    QAccessible::Role role;
+    QString name;
+  } cases[] = {
+      {game.screen<frmEntrance>().Picture1, QAccessible::Graphic, "Dragon's head"},
+      {battle.PicMonster, QAccessible::Graphic, "Spider"},
+      {panel.Picture1, QAccessible::Graphic, "Backpack"},
+      {panel.HPbargreen, QAccessible::ProgressBar, "HP"},
+      {panel.EPbarGreen, QAccessible::ProgressBar, "EP"},
+      {battle.HealthBarG, QAccessible::ProgressBar, "Health 100 percent"},
+      {battle.lmovelist, QAccessible::List, "Moves"},
+      {fields.mapsquare[12], QAccessible::Cell, "Town gate"},
+      {fields.showhero, QAccessible::Graphic, "Hero, a knight with sword and shield"},
+      {Announcer::of(&battle), QAccessible::StatusBar, ""},
+      // A box around the Use screen's skills: a plain frame would read as a window of
+      // its own, and the keyboard moving inside it would go unheard.
+      {game.screen<FrmUse>().optpound->parentWidget(), QAccessible::Grouping, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.widget->objectName().toStdString());
+    QAccessibleInterface* i = ui(c.widget);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->role(), c.role);
+    EXPECT_EQ(i->text(QAccessible::Name), c.name);
+  }
+
+  // The bars hold what they show; the panel's is full for a hero at full health.
+  QAccessibleValueInterface* hp = ui(panel.HPbargreen)->valueInterface();
+  ASSERT_NE(hp, nullptr);
+  EXPECT_DOUBLE_EQ(hp->currentValue().toDouble(), hp->maximumValue().toDouble());
+  rng.script(
+      {face(6, 6), face(6, 6), face(1, 3), face(1, 3), face(1, 4), face(1, 4), face(1, 5), face(1, 5)});
+  s.monstermaxhp = s.monsterhp = 20;
+  s.monsterdefense = 3;
+  click(battle.CmdAttack);  // 10 of 20
+  QAccessibleValueInterface* monster = ui(battle.HealthBarG)->valueInterface();
+  ASSERT_NE(monster, nullptr);
+  EXPECT_DOUBLE_EQ(monster->currentValue().toDouble() / monster->maximumValue().toDouble(), 0.5);
+  const auto changed = std::find_if(events.rbegin(), events.rend(), [&](const Heard& h) {
+    return h.type == QAccessible::ValueChanged && h.object == battle.HealthBarG;
+  });
+  ASSERT_NE(changed, events.rend());
+  EXPECT_DOUBLE_EQ(changed->value.toDouble(), monster->currentValue().toDouble());
+  // The move list scrolls to its newest line without choosing one on the way, which a
+  // screen reader would take for the keyboard moving into it.
+  EXPECT_TRUE(std::none_of(events.begin(), events.end(), [&](const Heard& h) {
+    return h.object == battle.lmovelist &&
+           (h.type == QAccessible::SelectionAdd || h.type == QAccessible::Focus);
+  }));
+
+  // The move list takes the keyboard from Tab only, and starts at the newest line.
+  EXPECT_EQ(battle.lmovelist->focusPolicy(), Qt::TabFocus);
+  activate(battle);
+  battle.lmovelist->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(battle.lmovelist->currentRow(), battle.lmovelist->count() - 1);
+
+  // The backpack's picture is pressed like a button.
+  QAccessibleActionInterface* press = ui(panel.Picture1)->actionInterface();
+  ASSERT_NE(press, nullptr);
+  ASSERT_TRUE(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  press->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(game.screen<frmInventory>().isVisible());
+
+  // Announcements take no room and stay out of the way of a reader going over the
+  // window.
+  EXPECT_TRUE(ui(Announcer::of(&battle))->state().invisible);
+}
+
+TEST_F(Accessible, TheMapIsAFiveByFiveTableInReadingOrder) {
+  auto& town = intown();
+  click(town.CmdLeave);
+  auto& fields = game.screen<frmMain>();
+  QAccessibleInterface* map = ui(fields.findChild<QWidget*>(QStringLiteral("map")));
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->role(), QAccessible::Table);
+  EXPECT_EQ(map->text(QAccessible::Name), "Map");
+  QAccessibleTableInterface* table = map->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rowCount(), 5);
+  EXPECT_EQ(table->columnCount(), 5);
+  EXPECT_EQ(map->childCount(), 25);
+  for (int k = 0; k < 25; ++k) {
+    SCOPED_TRACE(k);
+    QAccessibleInterface* cell = table->cellAt(k / 5, k % 5);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->object(), fields.mapsquare[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(map->child(k)->object(), cell->object());
+    EXPECT_EQ(map->indexOfChild(cell), k);
+    QAccessibleTableCellInterface* at = cell->tableCellInterface();
+    ASSERT_NE(at, nullptr);
+    EXPECT_EQ(at->rowIndex(), k / 5);
+    EXPECT_EQ(at->columnIndex(), k % 5);
+    EXPECT_EQ(at->table()->object(), map->object());
+  }
+  EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "Wall");
+  EXPECT_EQ(table->cellAt(5, 0), nullptr);
+}
+
+TEST_F(Accessible, EnteringAShopListChoosesItsFirstRow) {
+  auto& town = intown();
+  click(town.CmdBlack);
+  auto& smith = game.screen<frmBlacksmith>();
+  auto& healer = game.screen<frmhealer>();
+  const struct {
+    QWidget* window;
+    QListWidget* list;
+    QLabel* cost;
+  } shops[] = {{&smith, smith.itemlistbox, smith.lblCost}, {&healer, healer.Items, healer.showcost}};
+  for (const auto& shop : shops) {
+    SCOPED_TRACE(shop.window->objectName().toStdString());
+    shop.window->show();
+    activate(*shop.window);
+    shop.list->clearSelection();
+    shop.list->setCurrentRow(-1);
+    shop.list->clearFocus();
+    QTest::keyClick(shop.window, Qt::Key_Tab);
+    while (!shop.list->hasFocus() && shop.window->focusWidget() != shop.list) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QApplication::processEvents();
+    ASSERT_EQ(shop.list->selectedItems().size(), 1);
+    EXPECT_EQ(shop.list->currentRow(), 0);
+    const QString first = shop.cost->text();
+    EXPECT_FALSE(first.isEmpty());
+    QTest::keyClick(shop.list, Qt::Key_Down);
+    EXPECT_EQ(shop.list->currentRow(), 1);
+    EXPECT_NE(shop.cost->text(), first);
+
+    // A click into the list chooses the row clicked, nothing more.
+    shop.list->clearSelection();
+    shop.list->clearFocus();
+    QTest::mouseClick(shop.list->viewport(), Qt::LeftButton, {},
+                      shop.list->visualItemRect(shop.list->item(2)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(shop.list->currentRow(), 2);
+    EXPECT_EQ(shop.list->selectedItems().size(), 1);
+    shop.window->hide();
+  }
+}
+
+// Every letter that Alt presses in a window: the buttons' and labels' underlined
+// letters, the menus', and the window's own Alt shortcuts.
+std::multimap<QChar, QString> letters(QWidget* window) {
+  std::multimap<QChar, QString> out;
+  const auto add = [&](const QString& text) {
+    if (const QChar c = mnemonicOf(text); !c.isNull()) out.emplace(c, QString(text).remove(QLatin1Char('&')));
+  };
+  for (auto* b : window->findChildren<QAbstractButton*>()) add(b->text());
+  for (auto* l : window->findChildren<QLabel*>()) {
+    if (l->buddy()) add(l->text());
+  }
+  for (auto* bar : window->findChildren<QMenuBar*>()) {
+    for (QAction* a : bar->actions()) add(a->text());
+  }
+  for (auto* key : window->findChildren<QShortcut*>()) {
+    const QKeyCombination k = key->key()[0];
+    if (k.keyboardModifiers() == Qt::AltModifier) out.emplace(QChar(k.key()), QStringLiteral("a shortcut"));
+  }
+  return out;
+}
+
+TEST_F(Accessible, EveryButtonHasALetterOfItsOwnInItsWindow) {
+  intown();
+  s.poundlevel = 1;
+  QWidget* windows[] = {
+      &game.screen<frmEntrance>(),   &game.screen<frmCreation>(), &game.screen<frmTown>(),
+      &game.screen<frmBlacksmith>(), &game.screen<frmhealer>(),   &game.screen<frmGuild>(),
+      &game.screen<frmMain>(),       &game.screen<FrmBattle>(),   &game.screen<FrmUse>(),
+      &game.screen<frmInventory>(),  &game.screen<frmStory>(),    &game.screen<frmDeath>(),
+      &game.screen<frmAbout>(),
+  };
+  for (QWidget* w : windows) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    const auto all = letters(w);
+    for (auto it = all.begin(); it != all.end(); ++it) {
+      EXPECT_EQ(all.count(it->first), 1u)
+          << "Alt+" << QString(it->first).toStdString() << " for " << it->second.toStdString();
+    }
+    for (auto* b : w->findChildren<QAbstractButton*>()) {
+      if (b->objectName().startsWith(QLatin1String("qt_"))) continue;  // the menu bar's own
+      const bool own = !mnemonicOf(b->text()).isNull();
+      bool labelled = false;
+      for (auto* l : w->findChildren<QLabel*>())
+        labelled |= l->buddy() == b && !mnemonicOf(l->text()).isNull();
+      const bool listed = b == game.screen<frmhealer>().CmdHeal || b->objectName().startsWith("bodypart") ||
+                          b == game.screen<frmInventory>().CmdWW;  // CmdWW takes its letter with its action
+      EXPECT_TRUE(own || labelled || listed) << b->objectName().toStdString();
+    }
+  }
+}
+
+TEST_F(Accessible, AltLettersDoAtOnceWhatIsRead) {
+  auto& town = intown();
+  s.hp = 10;
+  s.gold = 50;
+  refreshstatus(game);
+  click(town.Cmdhealer);
+  auto& healer = game.screen<frmhealer>();
+  activate(healer);
+  alt(&healer, 'h');  // the caption reads "Heal($4)"
+  EXPECT_EQ(s.hp, 20);
+  EXPECT_TRUE(healer.CmdHeal->hasFocus());
+
+  auto& pack = game.screen<frmInventory>();
+  s.weapon = "Dagger";
+  pack.listrefresh();
+  activate(pack);
+  alt(&pack, 'r');  // a body part's letter focuses its button and takes nothing off
+  EXPECT_TRUE(pack.bodypart[5]->hasFocus());
+  EXPECT_EQ(s.weapon, "Dagger");
+
+  // A skill's letter chooses it as it takes the focus, so it is read chosen.
+  auto& use = game.screen<FrmUse>();
+  s.berserklevel = 1;
+  use.form_load();
+  activate(use);
+  alt(&use, 'b');
+  EXPECT_TRUE(use.Optberserk->hasFocus());
+  EXPECT_TRUE(use.Optberserk->isChecked());
+}
+
+TEST_F(Accessible, TheWindowThatComesUpTakesTheKeyboard) {
+  auto& town = intown();
+  activate(town);
+  auto& smith = game.screen<frmBlacksmith>();
+  auto& panel = game.screen<frmStatus>();
+  auto& pack = game.screen<frmInventory>();
+  rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    std::function<QWidget*()> keyboard;
+  } steps[] = {
+      {"a shop", [&] { click(town.CmdBlack); }, [&] { return &smith; }},
+      {"back in the town", [&] { click(smith.CmdLeaveShop); }, [&] { return &town; }},
+      {"the backpack", [&] { QTest::keyClick(&town, Qt::Key_B, Qt::ControlModifier); },
+       [&] { return &pack; }},
+      {"the backpack closed: the town again", [&] { click(pack.Cmdclose); }, [&] { return &town; }},
+      {"the story", [&] { game.screen<frmStory>().startstory(Story::Opening); }, [&] { return &game.screen<frmStory>(); }},
+      {"the story closed", [&] { click(game.screen<frmStory>().Exitstory); }, [&] { return &town; }},
+      {"the fields", [&] { click(town.CmdLeave); }, [&] { return &game.screen<frmMain>(); }},
+      {"a fight", [&] { startbattle(game); }, [&] { return &game.screen<FrmBattle>(); }},
+      {"the Use screen", [&] { click(game.screen<FrmBattle>().CmdUse); },
+       [&] { return &game.screen<FrmUse>(); }},
+      {"its Cancel: the fight again", [&] { click(game.screen<FrmUse>().Cmdcancel); },
+       [&] { return &game.screen<FrmBattle>(); }},
+      {"death",
+       [&] {
+         s.hp = 0;
+         refreshstatus(game);
+       },
+       [&] { return &game.screen<frmDeath>(); }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    QWidget* expected = step.keyboard();
+    for (int waited = 0; waited < 2000 && QApplication::activeWindow() != expected; waited += 10)
+      QTest::qWait(10);
+    EXPECT_EQ(QApplication::activeWindow(), expected);
+    EXPECT_NE(QApplication::activeWindow(), &panel);
+  }
+  // The panel stands beside the window the player is in: a window manager never
+  // gives it the keyboard, not even for the moment between two windows of the game
+  // (which this platform, having no window manager, cannot show).
+  EXPECT_TRUE(panel.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+  EXPECT_FALSE(town.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+}
+
+TEST_F(Accessible, WhatIsSaidWaitsForTheWindowComingUpAndIsSaidOnce) {
+  auto& town = intown();
+  activate(town);
+  auto& smith = game.screen<frmBlacksmith>();
+
+  // Said while the next window comes up: heard there once it has the keyboard, and
+  // worked out only then.
+  int state = 1;
+  smith.show();  // the town is still up, and has the keyboard until the shop has it
+  game.speech.say(QStringLiteral("first"));
+  game.speech.say(QStringLiteral("first"));  // twice over at once: once
+  game.speech.say([&] { return QStringLiteral("state %1").arg(state); });
+  game.speech.say(QString());  // nothing
+  state = 2;
+  EXPECT_EQ(said(), (QStringList{"first", "state 2"}));
+  EXPECT_EQ(saidIn(), &smith);
+  EXPECT_EQ(QApplication::activeWindow(), &smith);
+  town.hide();
+
+  // A window shown again does not say again what it said before.
+  game.speech.say(QStringLiteral("in the shop"));
+  EXPECT_EQ(said(), QStringList{"in the shop"});
+  smith.hide();
+  smith.show();
+  EXPECT_EQ(said(), QStringList{});
+}
+
+}  // namespace
+}  // namespace ef::test
+
+namespace ef::test {
+namespace {
+
+// The saved game that tools/orca/victory.keys plays to the dragon: it must load, and
+// hold what the script counts on.
+TEST_F(Accessible, TheKeyScriptsChampionLoads) {
+  auto& entrance = start();
+  dialogs.answerFile(QStringLiteral(EMBERFALL_TESTS_DIR "/../tools/orca/champion.efs"));
+  click(entrance.CmdLoad);
+  EXPECT_TRUE(game.screen<frmTown>().isVisible());
+  EXPECT_EQ(s.heroname, "Brannoc");
+  EXPECT_EQ(s.backpack[0], "Key");  // the mines open
+  EXPECT_EQ(s.weapon, "Long Sword");
+  EXPECT_EQ(s.skillpoints, 2);  // for the guild
+  EXPECT_GE(s.gold, 250);       // for a Claymore
+  EXPECT_LT(s.hp, s.maxhp);     // for a heal
+}
+
+}  // namespace
+}  // namespace ef::test
+
+namespace ef::test {
+namespace {
+
+TEST_F(Accessible, AMenuBarLeftWithTheKeyboardDoesNotKeepIt) {
+  auto& town = intown();
+  activate(town);
+  town.menubar->setFocus();  // as a menu closed with Esc leaves it
+  town.CmdBlack->click();    // as its letter does, which leaves the focus where it is
+  auto& smith = game.screen<frmBlacksmith>();
+  click(smith.CmdLeaveShop);
+  for (int waited = 0; waited < 2000 && QApplication::activeWindow() != &town; waited += 10) QTest::qWait(10);
+  EXPECT_NE(town.focusWidget(), town.menubar);
+  EXPECT_EQ(qobject_cast<QPushButton*>(QApplication::focusWidget()), town.CmdBlack);
+}
+
+}  // namespace
+}  // namespace ef::test
