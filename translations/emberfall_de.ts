@@ -97,6 +97,14 @@
         <source>&amp;Leave</source>
         <translation>&amp;Verlassen</translation>
     </message>
+    <message>
+        <source>%1, health %2 percent</source>
+        <translation>%1, Gesundheit %2 Prozent</translation>
+    </message>
+    <message>
+        <source>Your hit points: %1 of %2</source>
+        <translation>Deine Lebenspunkte: %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>ef::FrmUse</name>
@@ -419,6 +427,18 @@
         <source>S&amp;ell</source>
         <translation>V&amp;erkaufen</translation>
     </message>
+    <message>
+        <source>%1, cost %2, power %3</source>
+        <translation>%1, Kosten %2, Stärke %3</translation>
+    </message>
+    <message>
+        <source>Bought %1; you have %2 gold</source>
+        <translation>%1 gekauft; du hast %2 Gold</translation>
+    </message>
+    <message>
+        <source>Sold %1; you have %2 gold</source>
+        <translation>%1 verkauft; du hast %2 Gold</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmCreation</name>
@@ -469,6 +489,10 @@
     <message>
         <source>Choose your name</source>
         <translation>Wähle deinen Namen</translation>
+    </message>
+    <message>
+        <source>HP %1, EP %2, Attack %3, Defense %4, Gold %5</source>
+        <translation>LP %1, EP %2, Angriff %3, Abwehr %4, Gold %5</translation>
     </message>
 </context>
 <context>
@@ -547,6 +571,41 @@
         <source>&amp;Leave Guild</source>
         <translation>Gilde ver&amp;lassen</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a skill&apos;s name and its figures</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>level %1; no points left</source>
+        <translation>Stufe %1; keine Punkte mehr</translation>
+    </message>
+    <message>
+        <source>1 point left</source>
+        <translation>noch 1 Punkt</translation>
+    </message>
+    <message>
+        <source>%1 points left</source>
+        <translation>noch %1 Punkte</translation>
+    </message>
+    <message>
+        <source>level %1; raise for one point, %2</source>
+        <translation>Stufe %1; für einen Punkt steigern, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the skill points&apos; heading and figure</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>between two rows</comment>
+        <translation>. </translation>
+    </message>
 </context>
 <context>
     <name>ef::frmInventory</name>
@@ -606,6 +665,27 @@
         <source>&amp;Close Backpack</source>
         <translation>Rucksack &amp;schließen</translation>
     </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a part of the body and what it wears</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Hit points %1 of %2</source>
+        <translation>Lebenspunkte %1 von %2</translation>
+    </message>
+    <message>
+        <source>Energy %1 of %2</source>
+        <translation>Energie %1 von %2</translation>
+    </message>
+    <message>
+        <source>Dropped %1</source>
+        <translation>%1 weggeworfen</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmMain</name>
@@ -636,6 +716,18 @@
     <message>
         <source>Open floor</source>
         <translation>Freier Boden</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>%1. North %2, east %3, south %4, west %5</source>
+        <translation>%1. Norden %2, Osten %3, Süden %4, Westen %5</translation>
+    </message>
+    <message>
+        <source>%1 button, Alt+%2</source>
+        <translation>Knopf %1, Alt+%2</translation>
     </message>
 </context>
 <context>
@@ -675,6 +767,21 @@
     <message>
         <source>Backpack (Ctrl+B)</source>
         <translation>Rucksack (Strg+B)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a heading of the status panel and its figure</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the status panel&apos;s caption and its figures</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two figures</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -784,6 +891,26 @@
     <message>
         <source>Heal ($%1)</source>
         <translation>Heilen ($%1)</translation>
+    </message>
+    <message>
+        <source>%1, price %2, power %3</source>
+        <translation>%1, Preis %2, Stärke %3</translation>
+    </message>
+    <message>
+        <source>Bought %1; you have %2 gold</source>
+        <translation>%1 gekauft; du hast %2 Gold</translation>
+    </message>
+    <message>
+        <source>Healed to %1 hit points; you have %2 gold</source>
+        <translation>Auf %1 Lebenspunkte geheilt; du hast %2 Gold</translation>
+    </message>
+    <message>
+        <source>Hit points %1 of %2</source>
+        <translation>Lebenspunkte %1 von %2</translation>
+    </message>
+    <message>
+        <source>You gave %1 gold; you have %2 gold</source>
+        <translation>Du hast %1 Gold gespendet; du hast noch %2 Gold</translation>
     </message>
 </context>
 <context>

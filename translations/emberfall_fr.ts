@@ -97,6 +97,14 @@
         <source>&amp;Leave</source>
         <translation>&amp;Partir</translation>
     </message>
+    <message>
+        <source>%1, health %2 percent</source>
+        <translation>%1, santé %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Your hit points: %1 of %2</source>
+        <translation>Vos points de vie&#xa0;: %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>ef::FrmUse</name>
@@ -419,6 +427,18 @@
         <source>S&amp;ell</source>
         <translation>V&amp;endre</translation>
     </message>
+    <message>
+        <source>%1, cost %2, power %3</source>
+        <translation>%1, coût %2, puissance %3</translation>
+    </message>
+    <message>
+        <source>Bought %1; you have %2 gold</source>
+        <translation>Achat : %1 ; il vous reste %2 pièces d’or</translation>
+    </message>
+    <message>
+        <source>Sold %1; you have %2 gold</source>
+        <translation>Vente : %1 ; vous avez %2 pièces d’or</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmCreation</name>
@@ -469,6 +489,10 @@
     <message>
         <source>Choose your name</source>
         <translation>Choisissez votre nom</translation>
+    </message>
+    <message>
+        <source>HP %1, EP %2, Attack %3, Defense %4, Gold %5</source>
+        <translation>PV %1, PE %2, Attaque %3, Défense %4, Or %5</translation>
     </message>
 </context>
 <context>
@@ -547,6 +571,41 @@
         <source>&amp;Leave Guild</source>
         <translation>&amp;Quitter la guilde</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a skill&apos;s name and its figures</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>niveau %1</translation>
+    </message>
+    <message>
+        <source>level %1; no points left</source>
+        <translation>niveau %1 ; plus aucun point</translation>
+    </message>
+    <message>
+        <source>1 point left</source>
+        <translation>il reste 1 point</translation>
+    </message>
+    <message>
+        <source>%1 points left</source>
+        <translation>il reste %1 points</translation>
+    </message>
+    <message>
+        <source>level %1; raise for one point, %2</source>
+        <translation>niveau %1 ; augmenter pour un point, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the skill points&apos; heading and figure</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>between two rows</comment>
+        <translation>. </translation>
+    </message>
 </context>
 <context>
     <name>ef::frmInventory</name>
@@ -606,6 +665,27 @@
         <source>&amp;Close Backpack</source>
         <translation>&amp;Fermer le sac</translation>
     </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a part of the body and what it wears</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Hit points %1 of %2</source>
+        <translation>Points de vie %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Energy %1 of %2</source>
+        <translation>Énergie %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Dropped %1</source>
+        <translation>Jeté : %1</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmMain</name>
@@ -636,6 +716,18 @@
     <message>
         <source>Open floor</source>
         <translation>Sol dégagé</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>%1. North %2, east %3, south %4, west %5</source>
+        <translation>%1. Nord %2, est %3, sud %4, ouest %5</translation>
+    </message>
+    <message>
+        <source>%1 button, Alt+%2</source>
+        <translation>Bouton %1, Alt+%2</translation>
     </message>
 </context>
 <context>
@@ -675,6 +767,21 @@
     <message>
         <source>Backpack (Ctrl+B)</source>
         <translation>Sac à dos (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a heading of the status panel and its figure</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the status panel&apos;s caption and its figures</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two figures</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -784,6 +891,26 @@
     <message>
         <source>Heal ($%1)</source>
         <translation>Soigner ($%1)</translation>
+    </message>
+    <message>
+        <source>%1, price %2, power %3</source>
+        <translation>%1, prix %2, puissance %3</translation>
+    </message>
+    <message>
+        <source>Bought %1; you have %2 gold</source>
+        <translation>Achat : %1 ; il vous reste %2 pièces d’or</translation>
+    </message>
+    <message>
+        <source>Healed to %1 hit points; you have %2 gold</source>
+        <translation>Soins : %1 PV ; il vous reste %2 pièces d’or</translation>
+    </message>
+    <message>
+        <source>Hit points %1 of %2</source>
+        <translation>Points de vie %1 sur %2</translation>
+    </message>
+    <message>
+        <source>You gave %1 gold; you have %2 gold</source>
+        <translation>Vous avez donné %1 pièces d’or ; il vous reste %2 pièces d’or</translation>
     </message>
 </context>
 <context>

@@ -63,7 +63,7 @@ class FrmBattle : public Screen {
   bool won() const;
 
   std::string monster_;
-  bool won_ = false;  // the monster is dead: Run reads "Leave"
+  bool won_ = false;    // the monster is dead: Run reads "Leave"
   int16 spokenhp_ = 0;  // the hero's hit points the player last heard in this fight
 };
 

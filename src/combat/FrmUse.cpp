@@ -12,7 +12,6 @@
 #include "combat/FrmBattle.h"
 #include "core/Game.h"
 #include "core/catalog.h"
-#include "character/frmStatus.h"
 #include "ui/Accessible.h"
 #include "ui/Controls.h"
 #include "ui/Names.h"

@@ -132,7 +132,7 @@ void frmGuild::showguild() {
     QStringList lines;
     for (const SkillRow& row : kSkillTable) lines << rowtext(row.skill, false);
     lines << Spoken::tr("%1 %2", "the skill points' heading and figure")
-               .arg(Label4->text(), LblSkillPoints->text());
+                 .arg(Label4->text(), LblSkillPoints->text());
     return lines.join(Spoken::tr(". ", "between two rows"));
   });
   bringforward(*this);

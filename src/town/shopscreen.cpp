@@ -2,8 +2,8 @@
 
 #include "core/Game.h"
 #include "core/catalog.h"
-#include "ui/Names.h"
 #include "ui/Accessible.h"
+#include "ui/Names.h"
 #include "ui/Window.h"
 
 namespace ef {

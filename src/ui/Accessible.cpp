@@ -35,10 +35,10 @@ qint64 now() { return QDateTime::currentMSecsSinceEpoch(); }
 // The cells of a grid, kept beside its container.
 class GridCells : public QObject {
  public:
-  GridCells(QWidget* container, const QList<QWidget*>& cells, int columns)
-      : QObject(container), columns(std::max(1, columns)) {
+  GridCells(QWidget* container, const QList<QWidget*>& members, int perrow)
+      : QObject(container), columns(std::max(1, perrow)) {
     setObjectName(kGridName);
-    for (QWidget* c : cells) this->cells.emplace_back(c);
+    for (QWidget* c : members) cells.emplace_back(c);
   }
   int indexOf(const QObject* cell) const {
     for (std::size_t i = 0; i < cells.size(); ++i) {

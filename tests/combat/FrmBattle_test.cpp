@@ -252,7 +252,7 @@ TEST_F(UseScreen, EachSkillStandsUnderItsCost) {
       {u.Opt2hit, "Double Hit", "3 EP"}, {u.optsmite, "Smite", "4 EP"}, {u.optbandaid, "Bandage", "4 EP"},
   };
   for (const auto& r : rows) {
-    EXPECT_EQ(r.option->text(), r.caption);
+    EXPECT_EQ(r.option->text().remove(QLatin1Char('&')), r.caption);  // the Alt key is no part of the name
     const QLabel* cost = nullptr;
     for (const QLabel* l : u.findChildren<QLabel*>()) {
       if (l->buddy() == r.option) cost = l;

@@ -83,9 +83,11 @@ TEST_F(Guild, EachRowShowsItsSkillsNameAndLevel) {
       {g.showband, g.bandcmd, g.Label5, "Bandage", "6"},
   };
   for (const auto& r : rows) {
-    EXPECT_EQ(r.name->text(), r.text);
+    EXPECT_EQ(r.name->text().remove(QLatin1Char('&')), r.text);  // the Alt key is no part of the name
     EXPECT_EQ(r.name->buddy(), r.plus) << r.text;
-    EXPECT_EQ(r.plus->accessibleName(), QStringLiteral("Raise ") + QString::fromLatin1(r.text));
+    // The label, read first, names the skill; the button says its figures.
+    EXPECT_TRUE(r.plus->accessibleName().startsWith(QStringLiteral("level ") + QString::fromLatin1(r.shown)))
+        << r.plus->accessibleName().toStdString();
     EXPECT_EQ(r.level->text(), r.shown) << r.text;
   }
   click(g.bandcmd);

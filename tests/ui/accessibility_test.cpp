@@ -17,15 +17,15 @@
 
 #include "character/frmCreation.h"
 #include "character/frmInventory.h"
+#include "character/frmStatus.h"
 #include "combat/FrmBattle.h"
 #include "combat/FrmUse.h"
-#include "support/draws.h"
-#include "character/frmStatus.h"
 #include "story/frmAbout.h"
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
 #include "story/stories.h"
 #include "support/GameFixture.h"
+#include "support/draws.h"
 #include "town/frmBlacksmith.h"
 #include "town/frmGuild.h"
 #include "town/frmTown.h"
@@ -566,7 +566,8 @@ TEST_F(Accessible, TheWindowThatComesUpTakesTheKeyboard) {
       {"the backpack", [&] { QTest::keyClick(&town, Qt::Key_B, Qt::ControlModifier); },
        [&] { return &pack; }},
       {"the backpack closed: the town again", [&] { click(pack.Cmdclose); }, [&] { return &town; }},
-      {"the story", [&] { game.screen<frmStory>().startstory(Story::Opening); }, [&] { return &game.screen<frmStory>(); }},
+      {"the story", [&] { game.screen<frmStory>().startstory(Story::Opening); },
+       [&] { return &game.screen<frmStory>(); }},
       {"the story closed", [&] { click(game.screen<frmStory>().Exitstory); }, [&] { return &town; }},
       {"the fields", [&] { click(town.CmdLeave); }, [&] { return &game.screen<frmMain>(); }},
       {"a fight", [&] { startbattle(game); }, [&] { return &game.screen<FrmBattle>(); }},
