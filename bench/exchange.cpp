@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One whole exchange of a fight, rules only: the hero's strike, the monster's answer
 // and the reward check, as a headless simulator runs it. A monster that dies is
 // revived at once, so every iteration is a full exchange.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving and loading one game, the rules alone: the 52 lines written from a
 // GameState, and read back into one. No file system, no window.
 

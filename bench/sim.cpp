@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games of the cautious strategy, as emberfall-sim plays them: the pool of
 // workers over every difficulty, on one thread and on every core. items_per_second
 // is whole games a second.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The step: rules only, and through the map window (rules, the status refresh and
 // the redraw of the view, painted offscreen). See bench/README.md.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // contactsheet out.png
 //
 // Draws every picture of the game with its role name, at 1x and at 2x, and a few

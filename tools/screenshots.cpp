@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Developer tool: writes a PNG of every screen of the game with a sample hero, for
 // reviewing the layout without playing to each screen.
 // usage: QT_QPA_PLATFORM=offscreen screenshots [--language de] [--scale 2] OUTDIR

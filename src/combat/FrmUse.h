@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Use screen of a fight: a warrior skill on the left, a potion or bomb from the
 // backpack on the right. It stays beside the battle screen without blocking it.

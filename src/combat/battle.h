@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A fight, exchange by exchange: the hero's and the monster's strikes, the reward,
 // flight. Each rule changes the state and returns what the player is to be shown, in

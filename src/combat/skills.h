@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The six warrior skills, once: the rules, the Use screen's rows and the guild's rows
 // are all built from this table, in the order both screens show them.

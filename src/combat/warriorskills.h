@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the hero does from the Use screen: the six warrior skills, and the potions
 // and bombs of the backpack. Skills act at once and the monster answers at the next

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one context of a run: the game state, the random source, the dialogs in use,
 // the pictures and the screens. Each screen is created on first use (its load

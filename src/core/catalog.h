@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The item and monster catalogues: first-free-entry insertion and lookups by name or
 // index. A lookup outside the catalogue gives the empty string or 0.

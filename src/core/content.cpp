@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's content: the five maps, the monsters and the items, in catalogue order.
 
 #include <string_view>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What one rule call gives the screens to show, in order, in a list of fixed
 // capacity, so that a step or an exchange allocates nothing.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one record of everything the game shares. Handlers read and write its fields
 // directly; the start values are all zero, empty or false.

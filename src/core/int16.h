@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Whole-number helpers shared by every rule. The game's counters are 16-bit; any
 // arithmetic that could leave that range saturates at its ends instead of wrapping.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Item names are the keys of the backpack, the equipment slots and the catalogue,
 // and they compare without regard to letter case.

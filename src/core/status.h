@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The numbers behind the status panel: equipment bonuses, the panel's texts and bar
 // widths, the level-up and the healer's price.

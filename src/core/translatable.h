@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Marks a player's text in the rules, which know no Qt, for the translators:
 // lupdate finds QT_TRANSLATE_NOOP("context", "text") by its name and files the text

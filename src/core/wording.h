@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How a rule names a text the player reads: an English template with %1, %2 and %3,
 // and the values that fill them. The template is marked for the translators where

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Saving and loading a game from the menus: the File menu itself, the file dialogs,
 // the file on disk, and the town the player lands in after a load.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The saved-game file: the hero written one value a line, and read back from the
 // current format or the older one, which is converted on the way in. Bytes in,

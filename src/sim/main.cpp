@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // emberfall-sim: plays many games with the game's own rules, headless, and reports
 // how the game plays. See --help.
 

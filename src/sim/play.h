@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One game played headless with the game's own rules, action by action, as a player
 // at the screens would play it: the same rule calls in the same order, so the same

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Many games of every chosen difficulty and strategy, spread over threads. Each game
 // has its own seed, random source and state, so the figures of a run depend on its

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How a simulated player plays: a strategy is a name and a small class that, given
 // the game as the screens show it, chooses the next action. A new one is a class

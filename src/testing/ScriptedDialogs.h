@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Dialogs for tests: every call is recorded, and answers come from queues filled in
 // advance. An unanswered question gets the cautious answer (No, OK, a cancelled

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Draws given in advance, for tests. Running out of draws, or a draw outside
 // [0, 1), is a fault of the test and throws. seedFromClock() only counts.

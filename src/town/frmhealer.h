@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The healer's church: a full heal, a donation that may bring a blessing, and a shop
 // for potions and bombs.

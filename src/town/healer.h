@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The healer's services beside the shop: a full heal at the price the status refresh
 // set, and a donation of 5 gold that may bring one of six small blessings.

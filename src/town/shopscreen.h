@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the three shops of the town share on screen: their headings, figures and
 // buttons, the chosen row of a list, and showing what a trade said.

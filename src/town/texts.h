@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the town says, in one table: the messages of its shops and of the healer,
 // and the game menu's questions, asked in the same words wherever the menu stands.

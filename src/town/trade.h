@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Buying and selling at the blacksmith and the healer: what each shop offers, its
 // prices, and one trade at a time. A trade returns the message box to show and

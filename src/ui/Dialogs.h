@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Everything modal the game asks of the desktop, behind one interface: the game uses
 // QtDialogs, tests use ScriptedDialogs.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game in the player's language: the game's own catalogue and Qt's (the buttons
 // of the message boxes and file dialogs), installed on the application for as long

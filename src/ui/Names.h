@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the player reads, in the player's language: the rules' wordings, and the
 // names of items and monsters, which stay English keys everywhere else (the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A picture box: shows one picture of the store, stretched to the box, or nothing.
 // It renders only when painted, through the store's cache. A box given an action is

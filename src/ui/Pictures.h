@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every picture of the game, by role. Pictures are drawn from SVG resources and
 // cached per size and device pixel ratio, so a redraw of the same picture at the same

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The base of every window of the game. A screen is created once, on first use, by
 // the game's screen registry, which then runs its load handler; afterwards it is only

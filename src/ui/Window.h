@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Small helpers every screen uses: lengths in twips, the window kinds of the game,
 // placing a window, and scrolling a list to its last line.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The maps as grids: which map is the current one, the tile code at an offset from
 // the hero, and putting the hero on a marker.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A step on the fields or in the mines, and the mines' door buttons: each changes
 // the state and returns what the player must be shown, in the order it happened.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the map window shows: the 5 x 5 cells around the hero as pictures of the
 // tile table (storagepix indices), the hero in the middle cell.

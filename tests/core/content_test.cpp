@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's content as the town's notice boards, the monster lore and the surveyors'
 // maps have it, typed here on their own so that a slip in the game's tables shows.
 

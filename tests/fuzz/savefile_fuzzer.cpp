@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds any bytes to the saved-game reader. Whatever it makes of them, the game it
 // read must survive a save and a load unchanged, to the last bit of every float, but
 // for a blank in place of each line break in a text. The same bytes, cut into the

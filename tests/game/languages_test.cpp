@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The same play in German and in English: the player reads German, and the game
 // keeps the same state and writes the same saved game as in English, since the names
 // of items and monsters stay English keys whatever the screens show.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games played through the windows as a player plays them: every press is a
 // click, a chosen row, a menu command or an arrow key, every message box is answered,
 // and the draws are scripted so that the dice go the hero's way.

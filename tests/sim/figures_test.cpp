@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The figures the simulator reports, on small runs counted by hand: the gold each
 // shop took, the fights and flights, and what a run's summary and its JSON make of
 // the games.

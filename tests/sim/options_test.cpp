@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // emberfall-sim's command line: every option keeps its meaning, and a bad one is
 // named in one line.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The simulator plays the real game: a strategy's choices, applied both to the
 // headless game and, by clicking the controls, to the game's own windows, with the
 // same stream of draws on each side, leave the two states equal after every action.

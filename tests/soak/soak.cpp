@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The soak: random player actions on the whole game, in-process and offscreen,
 // with the game's invariants checked after every action.
 //

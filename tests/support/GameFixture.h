@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A game as main() builds it, with scripted dialogs and a random source whose next
 // draws a test can set (after them it goes on with the game's default sequence).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Widget tests in another language. A screen takes its texts when it is built, so
 // the catalogues are installed before the Game and its screens exist and removed

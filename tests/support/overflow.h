@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // In the tests an event list that overflows fails the test that filled it, where the
 // game would drop the extra events and go on.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The 51 values a saved game holds, in the order of its lines 2 to 52, for tests
 // that compare two states by what a file would keep of them.

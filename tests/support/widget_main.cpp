@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One QApplication for all widget tests, on the offscreen platform unless the
 // caller chose another; an overflowing event list fails the test.
 

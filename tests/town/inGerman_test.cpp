@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The town, its shops and the File menu's dialogs in German: the texts with their
 // numbers and names filled in, and the screens behaving as they do in English.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reads a Qt Linguist .ts file and lists what a player would miss: a text without a
 // translation, an entry the source no longer has, and a translation that would show

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader is given: the roles, names and values of the controls, the
 // window that takes the keyboard, the keys of every window, and the announcements
 // each action makes, recorded through Qt's accessibility update handler.

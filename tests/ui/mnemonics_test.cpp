@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Emberfall developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Alt and a letter reach one control of a window, in every language the game speaks.
 
 #include <gtest/gtest.h>
