@@ -140,9 +140,9 @@ void Screen::hideEvent(QHideEvent* event) {
     // Once the handler is done, and only if no other window has come up meanwhile.
     QTimer::singleShot(0, opener_, [opener = opener_, &speech = game.speech] {
       QWidget* coming = speech.expected();
-      QWidget* active = QApplication::activeWindow();
+      QWidget* now = QApplication::activeWindow();
       if (!opener->isVisible() || (coming && coming != opener) ||
-          (active && active != opener && active->isVisible())) {
+          (now && now != opener && now->isVisible())) {
         return;
       }
       opener->raise();
