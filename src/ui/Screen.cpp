@@ -44,6 +44,10 @@ void Screen::fixSize() {
   l->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+// A window that goes moves the focus while it is taken apart: the application's
+// signals must no longer reach the parts of it already gone.
+Screen::~Screen() { disconnect(qApp, nullptr, this, nullptr); }
+
 void Screen::setDefaultButton(QPushButton* button, QWidget* panel) {
   if (!panel) {
     default_ = button;

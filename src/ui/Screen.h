@@ -35,6 +35,7 @@ class Screen : public QWidget {
  public:
   Screen(Game& game, const char* name, const QString& caption, WindowOptions options,
          Placement placement = Placement::Centred);
+  ~Screen() override;
 
   // Run once by the registry, right after the screen is created.
   virtual void load() {}
