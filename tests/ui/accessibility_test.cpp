@@ -107,13 +107,7 @@ class Accessible : public GameTest {
 
   // A hero in the town with the status panel up, as after a load.
   frmTown& intown() {
-    start();
-    giveHero();
-    refreshstatus(game);
-    game.screen<frmInventory>().listrefresh();
-    game.screen<frmStatus>().show();
-    auto& town = game.screen<frmTown>();
-    town.show();
+    frmTown& town = heroInTown();
     said();
     return town;
   }
