@@ -20,6 +20,7 @@
 #include "support/GameFixture.h"
 #include "support/draws.h"
 #include "support/savedfields.h"
+#include "testing/samplehero.h"
 #include "town/frmBlacksmith.h"
 #include "ui/Language.h"
 #include "world/frmMain.h"
@@ -64,13 +65,8 @@ Seen play(Session& g) {
   GameState& s = g.s;
   Seen seen;
   initgame(s);
-  s.heroname = "Brom";
-  s.maxhp = s.hp = 20;
-  s.maxep = s.ep = 10;
-  s.attack = 6;
-  s.defense = 5;
+  test::samplehero(s);
   s.gold = 40;
-  s.nextlevel = 100;
   s.backpack[0] = "Rusty Knife";
   s.backpack[1] = "Light healing potion";
   s.backpack[2] = "Poison bomb";
