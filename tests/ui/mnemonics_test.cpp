@@ -51,7 +51,7 @@ QStringList clashes(QWidget& window) {
 }
 
 TEST(Mnemonics, UniqueInEachWindowInEveryLanguage) {
-  for (const char* code : {"en", "de", "fr"}) {
+  for (const char* code : {"en", "de", "fr", "pl"}) {
     SCOPED_TRACE(code);
     const Language language(QStringList{QString::fromLatin1(code)});
     ScriptedDialogs dialogs;
