@@ -51,7 +51,7 @@ QStringList clashes(QWidget& window) {
 }
 
 TEST(Mnemonics, UniqueInEachWindowInEveryLanguage) {
-  for (const char* code : {"en", "de", "fr", "pl"}) {
+  for (const char* code : {"en", "de", "fr", "pl", "ru"}) {
     SCOPED_TRACE(code);
     const Language language(QStringList{QString::fromLatin1(code)});
     ScriptedDialogs dialogs;
