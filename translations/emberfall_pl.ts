@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>DUH!</source>
-        <translation>NO WŁAŚNIE!</translation>
+        <translation>HALO?!</translation>
     </message>
     <message>
         <source>Warrior Name: </source>
@@ -527,11 +527,11 @@
     </message>
     <message>
         <source>Winner</source>
-        <translation>Zwycięstwo</translation>
+        <translation>Zwycięzca</translation>
     </message>
     <message>
         <source>You Have Won!</source>
-        <translation>Wygrana!</translation>
+        <translation>Zwyciężasz!</translation>
     </message>
 </context>
 <context>
@@ -590,7 +590,7 @@
     </message>
     <message>
         <source>level %1; no points left</source>
-        <translation>poziom %1; nie zostały żadne punkty</translation>
+        <translation>poziom %1; brak punktów</translation>
     </message>
     <message>
         <source>1 point left</source>
@@ -1424,7 +1424,7 @@
     </message>
     <message>
         <source>The mayor has offered a very large reward to anyone who will kill the Dragon. However, you would have great problems surviving an encounter at this time. There is a solution to that, of course. You will need to find enough gold to buy new equipment and only then attack.</source>
-        <translation>Burmistrz obiecał bardzo wysoką nagrodę temu, kto zabije smoka. Na razie jednak ledwie przeżyłbyś spotkanie z nim. Jest na to oczywiście sposób: musisz zdobyć dość złota, by kupić nowy ekwipunek, i dopiero wtedy zaatakować.</translation>
+        <translation>Burmistrz obiecał bardzo wysoką nagrodę temu, kto zabije smoka. Na razie jednak ledwie przeżyłbyś spotkanie z nim. Jest na to oczywiście sposób: musisz zdobyć dość złota, by kupić nowe uzbrojenie, i dopiero wtedy zaatakować.</translation>
     </message>
     <message>
         <source>It looks like time for a good old fashioned Emberfall.</source>

@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Inventory</source>
-        <translation>Снаряжение</translation>
+        <translation>Инвентарь</translation>
     </message>
     <message>
         <source>&amp;Activate</source>
@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>DUH!</source>
-        <translation>НУ ЖЕ!</translation>
+        <translation>АЛЛО?!</translation>
     </message>
     <message>
         <source>Warrior Name: </source>
@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>Winner</source>
-        <translation>Победа</translation>
+        <translation>Победитель</translation>
     </message>
     <message>
         <source>You Have Won!</source>
@@ -623,7 +623,7 @@
     <name>ef::frmInventory</name>
     <message>
         <source>Inventory</source>
-        <translation>Снаряжение</translation>
+        <translation>Инвентарь</translation>
     </message>
     <message>
         <source>Backpack</source>
