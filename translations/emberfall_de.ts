@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>&amp;Activate</source>
-        <translation>&amp;Benutzen</translation>
+        <translation>Ben&amp;utzen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>

@@ -1475,7 +1475,7 @@
     </message>
     <message>
         <source>Not enough</source>
-        <translation>Мало</translation>
+        <translation>Не хватает</translation>
     </message>
     <message>
         <source>You feel more powerful</source>
