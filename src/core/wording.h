@@ -4,12 +4,14 @@
 
 #pragma once
 // How a rule names a text the player reads: an English template with %1, %2 and %3,
-// and the values that fill them; a template that counts something ("%n pieces of
-// gold") has %n, and the number it counts picks the plural form in each language. The template is marked for
-// the translators where it is written, with QT_TRANSLATE_NOOP(context, "..."); a screen shows it in the
+// and the values that fill them. The template is marked for the translators where
+// it is written, with QT_TRANSLATE_NOOP(context, "..."); a screen shows it in the
 // player's language (ui/Names.h, shown()), while the tests and the simulator read it
 // in English (english()). So the words a rule's event becomes live in one table per
 // subsystem, and no sentence is glued together in an order only English has.
+// A template that counts something ("%n pieces of gold") has %n, is marked with
+// QT_TRANSLATE_N_NOOP, and the number it counts picks the plural form of each
+// language's translation.
 
 #include <array>
 #include <cstdint>
