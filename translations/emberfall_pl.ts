@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>Built with Qt; pictures drawn for the game.</source>
-        <translation>Zbudowana przy użyciu Qt; obrazki narysowano specjalnie dla gry.</translation>
+        <translation>Gra powstała w Qt; obrazki narysowano specjalnie dla niej.</translation>
     </message>
     <message>
         <source>Free to play, share and change.</source>

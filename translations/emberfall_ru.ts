@@ -228,11 +228,11 @@
     <name>ef::backpack</name>
     <message>
         <source>You are already at full health</source>
-        <translation>Ваше здоровье уже полное</translation>
+        <translation>У вас уже полное здоровье</translation>
     </message>
     <message>
         <source>You are already at full energy</source>
-        <translation>Ваша энергия уже полная</translation>
+        <translation>У вас уже полная энергия</translation>
     </message>
     <message>
         <source>unknown type of%1</source>
@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>Built with Qt; pictures drawn for the game.</source>
-        <translation>Создана на Qt; рисунки нарисованы специально для игры.</translation>
+        <translation>Сделана на Qt; рисунки созданы специально для игры.</translation>
     </message>
     <message>
         <source>Free to play, share and change.</source>
@@ -1404,7 +1404,7 @@
     <name>ef::story</name>
     <message>
         <source>Hevet: a small mining town located 5 days journey south from the capital. It is located in a small valley and has a lack of open jobs. Except, of course, in the mines. Though all mining labor is taken from the town, the mines are perpetually in need of guards.</source>
-        <translation>Хевет — маленький шахтёрский городок в 5 днях пути к югу от столицы. Он лежит в небольшой долине, и работы там почти нет. Кроме, конечно, как в шахтах. Хотя все горняки — местные, шахтам постоянно нужны охранники.</translation>
+        <translation>Хевет — маленький шахтёрский городок в 5 днях пути к югу от столицы. Он лежит в небольшой долине, и работы там почти нет. Разве что в шахтах, конечно. Хотя все горняки — местные, шахтам постоянно нужны охранники.</translation>
     </message>
     <message>
         <source>Low pay, work takes place in darkness, and you have to fight off huge rats. Still, it&apos;s good for desperation work, and that&apos;s where you are now. All you have to your name is a leather jacket, and a small knife. The few gold pieces you had were taken by robbers on the road.</source>
@@ -1412,7 +1412,7 @@
     </message>
     <message>
         <source>You arrive at the mines, only to find them eerily deserted. This can&apos;t be good. You start off towards Hevet, only stopping to examine what appear to be large spider tracks.</source>
-        <translation>Вы приходите к шахтам и видите, что они жутко пустынны. Добра это не сулит. Вы отправляетесь в Хевет и останавливаетесь лишь однажды — рассмотреть нечто похожее на следы огромного паука.</translation>
+        <translation>Вы добираетесь до шахт и видите, что там жутко пусто. Добра это не сулит. Вы отправляетесь в Хевет и останавливаетесь лишь однажды — рассмотреть нечто похожее на следы огромного паука.</translation>
     </message>
     <message>
         <source>You arrive at the town only to find everyone looking nervous and carrying weapons. After a little discreet listening the reason for the abandoned mine becomes clear.</source>
@@ -1436,7 +1436,7 @@
     </message>
     <message>
         <source>You loot the hideout, and return to the surface. Understandably, the town welcomes you with open arms and immediately creates a statue of you.</source>
-        <translation>Вы обыскиваете логово и возвращаетесь на поверхность. Неудивительно, что город встречает вас с распростёртыми объятиями и тут же ставит вам памятник.</translation>
+        <translation>Вы забираете сокровища из логова и возвращаетесь на поверхность. Неудивительно, что город встречает вас с распростёртыми объятиями и тут же ставит вам памятник.</translation>
     </message>
 </context>
 <context>
