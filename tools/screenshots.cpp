@@ -6,7 +6,7 @@
 // reviewing the layout without playing to each screen.
 // usage: QT_QPA_PLATFORM=offscreen screenshots [--language de] [--scale 2] OUTDIR
 // The language is the desktop's, as in the game, unless --language names one
-// ("en", "de", "fr"); the scale is the device pixel ratio (1, 2, "2x", 1.5).
+// ("en", "de", "fr", "pl", "ru"); the scale is the device pixel ratio (1, 2, "2x", 1.5).
 // "screenshots OUTDIR 2" is the older spelling of --scale 2.
 
 #include <QApplication>
@@ -76,7 +76,7 @@ std::optional<Options> parse(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
   const std::optional<Options> options = parse(argc, argv);
   if (!options) {
-    std::fprintf(stderr, "usage: screenshots [--language de|fr|en] [--scale 1|2] OUTDIR\n");
+    std::fprintf(stderr, "usage: screenshots [--language de|fr|pl|ru|en] [--scale 1|2] OUTDIR\n");
     return 2;
   }
   if (!options->scale.isEmpty()) qputenv("QT_SCALE_FACTOR", options->scale);

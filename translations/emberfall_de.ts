@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>&amp;Activate</source>
-        <translation>&amp;Benutzen</translation>
+        <translation>Ben&amp;utzen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -274,14 +274,6 @@
         <translation>Du hast %1 erschlagen</translation>
     </message>
     <message>
-        <source>You get %1 experience</source>
-        <translation>Du erhältst %1 Erfahrungspunkte</translation>
-    </message>
-    <message>
-        <source>   and %1 pieces of gold</source>
-        <translation>   und %1 Goldstücke</translation>
-    </message>
-    <message>
         <source>You fail to get away!</source>
         <translation>Die Flucht misslingt!</translation>
     </message>
@@ -336,6 +328,20 @@
     <message>
         <source>Your proficiency in bandaging has increased its level to %1</source>
         <translation>Dein Geschick im Verbinden ist auf Stufe %1 gestiegen</translation>
+    </message>
+    <message numerus="yes">
+        <source>You get %n experience</source>
+        <translation>
+            <numerusform>Du erhältst %n Erfahrungspunkt</numerusform>
+            <numerusform>Du erhältst %n Erfahrungspunkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>   and %n pieces of gold</source>
+        <translation>
+            <numerusform>   und %n Goldstück</numerusform>
+            <numerusform>   und %n Goldstücke</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -589,10 +595,6 @@
         <translation>noch 1 Punkt</translation>
     </message>
     <message>
-        <source>%1 points left</source>
-        <translation>noch %1 Punkte</translation>
-    </message>
-    <message>
         <source>level %1; raise for one point, %2</source>
         <translation>Stufe %1; für einen Punkt steigern, %2</translation>
     </message>
@@ -605,6 +607,13 @@
         <source>. </source>
         <comment>between two rows</comment>
         <translation>. </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points left</source>
+        <translation>
+            <numerusform>noch %n Punkt</numerusform>
+            <numerusform>noch %n Punkte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1324,10 +1333,6 @@
         <translation>Felder</translation>
     </message>
     <message>
-        <source>You trip on barbed wire, the scratches incur %1 damage</source>
-        <translation>Du stolperst über Stacheldraht; die Kratzer kosten dich %1 LP</translation>
-    </message>
-    <message>
         <source>Ouch!</source>
         <translation>Autsch!</translation>
     </message>
@@ -1346,10 +1351,6 @@
     <message>
         <source>Found at Last</source>
         <translation>Endlich gefunden</translation>
-    </message>
-    <message>
-        <source>You found %1 pieces of gold!</source>
-        <translation>Du hast %1 Goldstücke gefunden!</translation>
     </message>
     <message>
         <source>You spy a sign,&quot;Do not enter, monsters ahead,&quot;a huge door blocks your entry, there&apos;s a key hole, maybe there is a key somewhere?</source>
@@ -1378,6 +1379,20 @@
     <message>
         <source>Bad location of %1 found.</source>
         <translation>Ungültiger Ort %1 gefunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You trip on barbed wire, the scratches incur %n damage</source>
+        <translation>
+            <numerusform>Du stolperst über Stacheldraht; die Kratzer kosten dich %n LP</numerusform>
+            <numerusform>Du stolperst über Stacheldraht; die Kratzer kosten dich %n LP</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You found %n pieces of gold!</source>
+        <translation>
+            <numerusform>Du hast %n Goldstück gefunden!</numerusform>
+            <numerusform>Du hast %n Goldstücke gefunden!</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>A&amp;nnuler</translation>
+        <translation>Annu&amp;ler</translation>
     </message>
 </context>
 <context>
@@ -274,14 +274,6 @@
         <translation>Vous avez tué %1</translation>
     </message>
     <message>
-        <source>You get %1 experience</source>
-        <translation>Vous gagnez %1 points d&apos;expérience</translation>
-    </message>
-    <message>
-        <source>   and %1 pieces of gold</source>
-        <translation>   et %1 pièces d&apos;or</translation>
-    </message>
-    <message>
         <source>You fail to get away!</source>
         <translation>Vous ne parvenez pas à fuir&#xa0;!</translation>
     </message>
@@ -336,6 +328,20 @@
     <message>
         <source>Your proficiency in bandaging has increased its level to %1</source>
         <translation>Votre maîtrise des bandages passe au niveau %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>You get %n experience</source>
+        <translation>
+            <numerusform>Vous gagnez %n point d&apos;expérience</numerusform>
+            <numerusform>Vous gagnez %n points d&apos;expérience</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>   and %n pieces of gold</source>
+        <translation>
+            <numerusform>   et %n pièce d&apos;or</numerusform>
+            <numerusform>   et %n pièces d&apos;or</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -589,10 +595,6 @@
         <translation>il reste 1 point</translation>
     </message>
     <message>
-        <source>%1 points left</source>
-        <translation>il reste %1 points</translation>
-    </message>
-    <message>
         <source>level %1; raise for one point, %2</source>
         <translation>niveau %1 ; augmenter pour un point, %2</translation>
     </message>
@@ -605,6 +607,13 @@
         <source>. </source>
         <comment>between two rows</comment>
         <translation>. </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points left</source>
+        <translation>
+            <numerusform>il reste %n point</numerusform>
+            <numerusform>il reste %n points</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1324,10 +1333,6 @@
         <translation>Champs</translation>
     </message>
     <message>
-        <source>You trip on barbed wire, the scratches incur %1 damage</source>
-        <translation>Vous trébuchez dans des barbelés&#xa0;; les égratignures vous coûtent %1&#xa0;PV</translation>
-    </message>
-    <message>
         <source>Ouch!</source>
         <translation>Aïe&#xa0;!</translation>
     </message>
@@ -1346,10 +1351,6 @@
     <message>
         <source>Found at Last</source>
         <translation>Enfin trouvée</translation>
-    </message>
-    <message>
-        <source>You found %1 pieces of gold!</source>
-        <translation>Vous avez trouvé %1 pièces d&apos;or&#xa0;!</translation>
     </message>
     <message>
         <source>You spy a sign,&quot;Do not enter, monsters ahead,&quot;a huge door blocks your entry, there&apos;s a key hole, maybe there is a key somewhere?</source>
@@ -1378,6 +1379,20 @@
     <message>
         <source>Bad location of %1 found.</source>
         <translation>Lieu invalide trouvé&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You trip on barbed wire, the scratches incur %n damage</source>
+        <translation>
+            <numerusform>Vous trébuchez dans des barbelés&#xa0;; les égratignures vous coûtent %n&#xa0;PV</numerusform>
+            <numerusform>Vous trébuchez dans des barbelés&#xa0;; les égratignures vous coûtent %n&#xa0;PV</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You found %n pieces of gold!</source>
+        <translation>
+            <numerusform>Vous avez trouvé %n pièce d&apos;or&#xa0;!</numerusform>
+            <numerusform>Vous avez trouvé %n pièces d&apos;or&#xa0;!</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -18,40 +18,44 @@ using K = BattleEventKind;
 
 constexpr const char* kContext = "ef::battle";
 
+// What the event's value does in its line: nothing, fill the last %N, or be the %n
+// that the line counts ("%n pieces of gold").
+enum class Value : std::uint8_t { None, Fills, Counts };
+
 struct Words {
   const char* text;
   const char* title = "";  // a box's own title; empty: the game's title
   Fill name = Fill::Text;  // the monster or the item %1 names, in its form; Text: none
-  bool value = false;      // the event's value fills the last placeholder
+  Value value = Value::None;
 };
 
 // The battle's words, in the order of BattleEventKind. A monster opening a line is
 // its subject, inside one its object: languages with cases word them apart.
 constexpr Words kWords[] = {
     {QT_TRANSLATE_NOOP("ef::battle", "You miss %1"), "", Fill::MonsterObject},
-    {QT_TRANSLATE_NOOP("ef::battle", "You slice %1 for %2"), "", Fill::MonsterObject, true},
+    {QT_TRANSLATE_NOOP("ef::battle", "You slice %1 for %2"), "", Fill::MonsterObject, Value::Fills},
     {QT_TRANSLATE_NOOP("ef::battle", "%1 missed you"), "", Fill::MonsterSubject},
-    {QT_TRANSLATE_NOOP("ef::battle", "%1 hits you for %2"), "", Fill::MonsterSubject, true},
+    {QT_TRANSLATE_NOOP("ef::battle", "%1 hits you for %2"), "", Fill::MonsterSubject, Value::Fills},
     {QT_TRANSLATE_NOOP("ef::battle", "You killed %1"), "", Fill::MonsterObject},
-    {QT_TRANSLATE_NOOP("ef::battle", "You get %1 experience"), "", Fill::Text, true},
-    {QT_TRANSLATE_NOOP("ef::battle", "   and %1 pieces of gold"), "", Fill::Text, true},
+    {QT_TRANSLATE_N_NOOP("ef::battle", "You get %n experience"), "", Fill::Text, Value::Counts},
+    {QT_TRANSLATE_N_NOOP("ef::battle", "   and %n pieces of gold"), "", Fill::Text, Value::Counts},
     {QT_TRANSLATE_NOOP("ef::battle", "You fail to get away!")},
-    {QT_TRANSLATE_NOOP("ef::battle", "You pound for %1"), "", Fill::Text, true},
-    {QT_TRANSLATE_NOOP("ef::battle", "You smite for %1"), "", Fill::Text, true},
+    {QT_TRANSLATE_NOOP("ef::battle", "You pound for %1"), "", Fill::Text, Value::Fills},
+    {QT_TRANSLATE_NOOP("ef::battle", "You smite for %1"), "", Fill::Text, Value::Fills},
     {QT_TRANSLATE_NOOP("ef::battle", "You are berserk!")},
-    {QT_TRANSLATE_NOOP("ef::battle", "You are healed for %1"), "", Fill::Text, true},
+    {QT_TRANSLATE_NOOP("ef::battle", "You are healed for %1"), "", Fill::Text, Value::Fills},
     {QT_TRANSLATE_NOOP("ef::battle", "You toss a %1"), "", Fill::Item},
     {QT_TRANSLATE_NOOP("ef::battle", "You NEED Energy"), QT_TRANSLATE_NOOP("ef::battle", "Whoops")},
     {""},  // a refused potion: the backpack's words
     {""},
     {QT_TRANSLATE_NOOP("ef::battle", "Your proficiency in pound has increased its level to %1"),
-     QT_TRANSLATE_NOOP("ef::battle", "More Power"), Fill::Text, true},
+     QT_TRANSLATE_NOOP("ef::battle", "More Power"), Fill::Text, Value::Fills},
     {QT_TRANSLATE_NOOP("ef::battle", "Your proficiency in berserk has increased its level to %1"),
-     QT_TRANSLATE_NOOP("ef::battle", "Massive Magic"), Fill::Text, true},
+     QT_TRANSLATE_NOOP("ef::battle", "Massive Magic"), Fill::Text, Value::Fills},
     {QT_TRANSLATE_NOOP("ef::battle", "Your proficiency in smite has increased its level to %1"),
-     QT_TRANSLATE_NOOP("ef::battle", "More Power"), Fill::Text, true},
+     QT_TRANSLATE_NOOP("ef::battle", "More Power"), Fill::Text, Value::Fills},
     {QT_TRANSLATE_NOOP("ef::battle", "Your proficiency in bandaging has increased its level to %1"),
-     QT_TRANSLATE_NOOP("ef::battle", "More Power"), Fill::Text, true},
+     QT_TRANSLATE_NOOP("ef::battle", "More Power"), Fill::Text, Value::Fills},
 };
 static_assert(std::size(kWords) == static_cast<std::size_t>(K::BandageLevel) + 1, "a row for every event");
 
@@ -67,7 +71,8 @@ Wording eventtext(const BattleEvent& e, std::string_view monster, std::string_vi
   const Words& w = words(e.kind);
   Wording out(kContext, w.text);
   if (w.name != Fill::Text) out.with(w.name, std::string(w.name == Fill::Item ? item : monster));
-  if (w.value) out.with(e.value);
+  if (w.value == Value::Fills) out.with(e.value);
+  if (w.value == Value::Counts) out.counting(e.value);
   return out;
 }
 

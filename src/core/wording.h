@@ -9,6 +9,9 @@
 // player's language (ui/Names.h, shown()), while the tests and the simulator read it
 // in English (english()). So the words a rule's event becomes live in one table per
 // subsystem, and no sentence is glued together in an order only English has.
+// A template that counts something ("%n pieces of gold") has %n, is marked with
+// QT_TRANSLATE_N_NOOP, and the number it counts picks the plural form of each
+// language's translation.
 
 #include <array>
 #include <cstdint>
@@ -34,15 +37,20 @@ struct Wording {
   const char* source = "";  // the English template
   std::array<Value, 3> values{};
   int count = 0;
+  // The number %n counts; -1 when the template counts nothing.
+  long counted = -1;
 
   Wording() = default;
   Wording(const char* ctx, const char* text) : context(ctx), source(text) {}
   // The next placeholder's value.
   Wording& with(Fill kind, std::string text);
   Wording& with(long number);
+  // The number %n stands for, which also chooses the form of the words it counts
+  // ("1 Goldstück", "2 Goldstücke"); English reads the template as it is.
+  Wording& counting(long number);
 };
 
-// The template with each %N replaced by its value as it stands (English names).
+// The template with each %N and %n replaced by its value as it stands (English names).
 std::string english(const Wording& w);
 
 }  // namespace ef

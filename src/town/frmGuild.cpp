@@ -102,7 +102,9 @@ QString frmGuild::figures(Skill skill, bool offer) const {
   if (!offer || !row.plus->isEnabled()) return Spoken::tr("level %1").arg(level);
   const int16 points = game.state.skillpoints;
   if (points <= 0) return Spoken::tr("level %1; no points left").arg(level);
-  const QString left = points == 1 ? Spoken::tr("1 point left") : Spoken::tr("%1 points left").arg(points);
+  // English has its own words for one point; the other languages count with %n.
+  const QString left =
+      points == 1 ? Spoken::tr("1 point left") : Spoken::tr("%n points left", nullptr, points);
   return Spoken::tr("level %1; raise for one point, %2").arg(level, left);
 }
 

@@ -48,7 +48,8 @@ QString shown(const Wording& w) {
   }
   // All values in one pass, so that a value holding "%2" (a hero's name, a path)
   // stays as it is, as english() leaves it.
-  QString text = QCoreApplication::translate(w.context, w.source);
+  // Qt fills %n as it translates, before the values go in: a name holding "%n" stays.
+  QString text = QCoreApplication::translate(w.context, w.source, nullptr, static_cast<int>(w.counted));
   switch (w.count) {
     case 1:
       return text.arg(values[0]);

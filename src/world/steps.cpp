@@ -25,7 +25,7 @@ struct Text {
 };
 
 // The words of the fields and the mines, in the order of Words. A message's number
-// (the damage, the gold found) fills its %1.
+// (the damage, the gold found) is the %n it counts.
 constexpr Text kWords[] = {
     {""},
     {QT_TRANSLATE_NOOP("ef::steps", "Enter &Mines")},
@@ -34,7 +34,7 @@ constexpr Text kWords[] = {
     {QT_TRANSLATE_NOOP("ef::steps", "&Climb Up")},
     {QT_TRANSLATE_NOOP("ef::steps", "Caves")},
     {QT_TRANSLATE_NOOP("ef::steps", "Fields")},
-    {QT_TRANSLATE_NOOP("ef::steps", "You trip on barbed wire, the scratches incur %1 damage"),
+    {QT_TRANSLATE_N_NOOP("ef::steps", "You trip on barbed wire, the scratches incur %n damage"),
      QT_TRANSLATE_NOOP("ef::steps", "Ouch!")},
     {QT_TRANSLATE_NOOP("ef::steps", "You trip on barbed wire, but your armor protects you from any damage!"),
      QT_TRANSLATE_NOOP("ef::steps", "Ouch!")},
@@ -42,7 +42,7 @@ constexpr Text kWords[] = {
                        "You find something,but you have no room in you backpack. Come back later.")},
     {QT_TRANSLATE_NOOP("ef::steps", "You find a key and store it in your backpack"),
      QT_TRANSLATE_NOOP("ef::steps", "Found at Last")},
-    {QT_TRANSLATE_NOOP("ef::steps", "You found %1 pieces of gold!")},
+    {QT_TRANSLATE_N_NOOP("ef::steps", "You found %n pieces of gold!")},
     {QT_TRANSLATE_NOOP("ef::steps",
                        "You spy a sign,\"Do not enter, monsters ahead,\"a huge door blocks your entry, "
                        "there's a key hole, maybe there is a key somewhere?"),
@@ -103,7 +103,7 @@ Wording caption(Words w) { return {kContext, words(w).text}; }
 MessageBox messagebox(const Event& e) {
   const Text& t = words(e.words);
   MessageBox box{{kContext, t.text}, {kContext, t.title}, t.yesno};
-  if (e.words == Words::WireHurts || e.words == Words::Gold) box.text.with(e.number);
+  if (e.words == Words::WireHurts || e.words == Words::Gold) box.text.counting(e.number);
   return box;
 }
 

@@ -237,5 +237,40 @@ TEST(InGerman, AGameSavedInGermanIsTheGameSavedInEnglish) {
   EXPECT_EQ(shownInGerman, "Rostiges Messer");
 }
 
+// The fight's lines name the monster in the case each sentence needs, and the game
+// saved after the play is the one saved in English, byte for byte.
+TEST(InPolishAndRussian, TheFightNamesTheMonsterInItsCaseAndTheSaveIsTheEnglishOne) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString inEnglish = dir.filePath(QStringLiteral("en.efs"));
+  playin("en", nullptr, inEnglish);
+  const struct {
+    const char* language;
+    QStringList moves;
+    const char* door;
+  } cases[] = {
+      {"pl",
+       {"", "Tniesz pająka i zadajesz 8 pkt obrażeń", "Pająk trafia cię i zadaje 4 pkt obrażeń",
+        "Rzucasz: Bomba trująca", "Zabijasz pająka", "Zdobywasz 9 punktów doświadczenia",
+        "   i 3 sztuki złota"},
+       "Wejdź do &kopalni"},
+      {"ru",
+       {"", "Вы рубите паука, урон: 8", "Паук бьёт вас, урон: 4", "Вы бросаете: Ядовитая бомба",
+        "Вы убили паука", "Вы получаете 9 очков опыта", "   и 3 золотые монеты"},
+       "Войти в &шахту"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    const QString path = dir.filePath(QString::fromLatin1(c.language) + QStringLiteral(".efs"));
+    Seen seen;
+    playin(c.language, &seen, path);
+    EXPECT_EQ(seen.moves, c.moves);
+    EXPECT_EQ(seen.door, QString::fromUtf8(c.door));
+    const QByteArray saved = contents(path);
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_EQ(saved, contents(inEnglish));
+  }
+}
+
 }  // namespace
 }  // namespace ef::test

@@ -42,7 +42,10 @@ TEST(Translations, EveryCatalogueTranslatesEveryTextOfTheSources) {
               built.contains(QStringLiteral("emberfall_fr.ts")));
   for (const QString& name : catalogues) {
     SCOPED_TRACE(name.toStdString());
-    const QStringList problems = problemsAfterLupdate(dir.filePath(name));
+    // The committed file too: lupdate would bring back texts a stale run marked as
+    // gone, which lrelease leaves out of the game.
+    QStringList problems = problemsAfterLupdate(dir.filePath(name)) + tsProblems(dir.filePath(name));
+    problems.removeDuplicates();
     EXPECT_TRUE(problems.isEmpty())
         << "Run `cmake --build --preset default --target update_translations`, then mend in translations/"
         << name.toStdString() << ":\n"
@@ -76,7 +79,8 @@ class Unregistered : public QWidget {
 TEST(Translations, WhatAPlayerWouldMissInACatalogue) {
   const struct {
     const char* message;
-    const char* problem;  // "" when the entry is sound
+    const char* problem;          // "" when the entry is sound
+    const char* language = "de";  // the catalogue's
   } cases[] = {
       {"<message><source>%1 gold</source><translation>%1 Gold</translation></message>", ""},
       {"<message><source>%1 of %2</source><translation>%2 von %1</translation></message>", ""},
@@ -94,6 +98,18 @@ TEST(Translations, WhatAPlayerWouldMissInACatalogue) {
        "Trank</numerusform>"
        "<numerusform>%n Tr\xc3\xa4nke</numerusform></translation></message>",
        "placeholders %n become  in \"ein Trank\""},
+      {"<message numerus=\"yes\"><source>%n potion(s)</source><translation><numerusform>%n "
+       "Trank</numerusform></translation></message>",
+       "1 plural forms where de has 2"},
+      {"<message numerus=\"yes\"><source>%n potion(s)</source><translation><numerusform>%n "
+       "mikstura</numerusform><numerusform>%n mikstury</numerusform></translation></message>",
+       "2 plural forms where pl has 3", "pl"},
+      {"<message numerus=\"yes\"><source>%n potion(s)</source><translation><numerusform>%n "
+       "mikstura</numerusform><numerusform>%n mikstury</numerusform><numerusform>%n mikstur</numerusform>"
+       "</translation></message>",
+       "", "pl_PL"},
+      {"<message><source>Town</source><translation>Stad</translation></message>",
+       "the plural forms of language \"xx\" are not known", "xx"},
       {"<message><source>E&amp;xit</source><translation>Beenden</translation></message>",
        "1 Alt key marker(s) become 0"},
       {"<message><source>Salt&amp;&amp;Pepper</source><translation>Salz und Pfeffer</translation></message>",
@@ -113,8 +129,9 @@ TEST(Translations, WhatAPlayerWouldMissInACatalogue) {
     SCOPED_TRACE(c.message);
     const QByteArray ts = QByteArrayLiteral(
                               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
-                              "<TS version=\"2.1\" language=\"de\"><context><name>ef::frmTown</name>") +
-                          c.message + QByteArrayLiteral("</context></TS>\n");
+                              "<TS version=\"2.1\" language=\"") +
+                          c.language + QByteArrayLiteral("\"><context><name>ef::frmTown</name>") + c.message +
+                          QByteArrayLiteral("</context></TS>\n");
     ASSERT_TRUE(write(path, ts.constData()));
     const QStringList problems = tsProblems(path);
     if (*c.problem == '\0') {

@@ -37,15 +37,31 @@ int mnemonics(const QString& text) {
   return count;
 }
 
+// How many forms a counted text ("%n points left") takes in a language, as lrelease
+// chooses among them: one and other in German, one, few and many in Polish and
+// Russian. 0 for a language not listed here, which a catalogue must not be in.
+int pluralForms(const QString& language) {
+  static const struct {
+    const char* code;
+    int forms;
+  } languages[] = {{"en", 2}, {"de", 2}, {"fr", 2}, {"es", 2}, {"it", 2}, {"pt", 2}, {"pl", 3}, {"ru", 3}};
+  const QString code = language.section(QLatin1Char('_'), 0, 0);
+  for (const auto& l : languages) {
+    if (code == QLatin1String(l.code)) return l.forms;
+  }
+  return 0;
+}
+
 struct Message {
   QString context;
   QString source;
   QString type;       // of the translation: "", "unfinished", "vanished", "obsolete"
   QStringList forms;  // the translation, or its plural forms
   bool hasTranslation = false;
+  bool plural = false;
 };
 
-void check(const Message& m, QStringList& problems) {
+void check(const Message& m, const QString& language, QStringList& problems) {
   const QString where = m.context + QStringLiteral(" \"") + m.source + QLatin1Char('"');
   if (m.type == QLatin1String("unfinished") || !m.hasTranslation) {
     problems << where + QStringLiteral(": not translated yet");
@@ -55,6 +71,11 @@ void check(const Message& m, QStringList& problems) {
     problems << where + QStringLiteral(": no longer in the sources");
     return;
   }
+  if (m.plural && m.forms.size() != pluralForms(language))
+    problems << where + QStringLiteral(": %1 plural forms where %2 has %3")
+                            .arg(m.forms.size())
+                            .arg(language)
+                            .arg(pluralForms(language));
   for (const QString& form : m.forms) {
     const QString shown = QStringLiteral(" in \"") + form + QLatin1Char('"');
     if (form.isEmpty()) problems << where + QStringLiteral(": an empty translation");
@@ -78,6 +99,7 @@ Message readMessage(QXmlStreamReader& xml, const QString& context) {
   Message m;
   m.context = context;
   const bool plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+  m.plural = plural;
   while (xml.readNextStartElement()) {
     if (xml.name() == QLatin1String("source")) {
       m.source = xml.readElementText();
@@ -110,6 +132,10 @@ QStringList tsProblems(const QString& tsPath) {
   QXmlStreamReader xml(&file);
   QStringList problems;
   if (xml.readNextStartElement() && xml.name() == QLatin1String("TS")) {
+    const QString language = xml.attributes().value(QLatin1String("language")).toString();
+    if (pluralForms(language) == 0)
+      problems << tsPath +
+                      QStringLiteral(": the plural forms of language \"%1\" are not known").arg(language);
     while (xml.readNextStartElement()) {
       if (xml.name() != QLatin1String("context")) {
         xml.skipCurrentElement();
@@ -120,7 +146,7 @@ QStringList tsProblems(const QString& tsPath) {
         if (xml.name() == QLatin1String("name")) {
           context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-          check(readMessage(xml, context), problems);
+          check(readMessage(xml, context), language, problems);
         } else {
           xml.skipCurrentElement();
         }

@@ -35,6 +35,8 @@ TEST(Language, TheFirstPreferredLanguageTheGameSpeaksWins) {
       {{"de"}, "de", "Du bist gestorben!", "&Ja"},
       {{"de-AT", "de-Latn-AT", "de"}, "de", "Du bist gestorben!", "&Ja"},
       {{"fr-CA"}, "fr", "Vous êtes mort\u00a0!", "&Oui"},
+      {{"pl-PL"}, "pl", "Nie żyjesz!", "&Tak"},
+      {{"ru-RU"}, "ru", "Вы погибли!", "&Да"},
       // Spanish has no catalogue of the game's: French comes next, Qt speaks French too.
       {{"es", "fr"}, "fr", "Vous êtes mort\u00a0!", "&Oui"},
       // Qt speaks Spanish, the game does not: everything stays English.

@@ -10,8 +10,12 @@
 #include <QKeySequence>
 #include <QMap>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "character/frmCreation.h"
+#include "character/frmInventory.h"
+#include "combat/FrmBattle.h"
+#include "combat/FrmUse.h"
 #include "story/frmAbout.h"
 #include "story/frmDeath.h"
 #include "story/frmEntrance.h"
@@ -23,12 +27,14 @@
 #include "town/frmTown.h"
 #include "town/frmhealer.h"
 #include "ui/Language.h"
+#include "world/frmMain.h"
 
 namespace ef::test {
 namespace {
 
-// The captions of a window that share an Alt key, as "Alt+S: &Schmied, &Spenden";
-// only what the window shows at once counts.
+// The captions of a window that share an Alt key, as "Alt+S: &Schmied, &Spenden",
+// and the keys it gives a control without a caption, as "(hidden)"; only what the
+// window shows at once counts.
 QStringList clashes(QWidget& window) {
   QMap<QString, QStringList> byKey;
   const auto add = [&](const QString& caption) {
@@ -43,6 +49,11 @@ QStringList clashes(QWidget& window) {
       if (a->isVisible()) add(a->text());
     }
   }
+  // The keys a window adds without a caption to show them (the healer's Alt+H).
+  for (const QShortcut* hidden : window.findChildren<QShortcut*>()) {
+    if (hidden->key()[0].keyboardModifiers() == Qt::AltModifier)
+      byKey[hidden->key().toString()] << QStringLiteral("(hidden)");
+  }
   QStringList out;
   for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
     if (it.value().size() > 1) out << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
@@ -51,7 +62,7 @@ QStringList clashes(QWidget& window) {
 }
 
 TEST(Mnemonics, UniqueInEachWindowInEveryLanguage) {
-  for (const char* code : {"en", "de", "fr"}) {
+  for (const char* code : {"en", "de", "fr", "pl", "ru"}) {
     SCOPED_TRACE(code);
     const Language language(QStringList{QString::fromLatin1(code)});
     ScriptedDialogs dialogs;
@@ -69,6 +80,10 @@ TEST(Mnemonics, UniqueInEachWindowInEveryLanguage) {
         {&game.screen<frmGuild>(), "guild"},
         {&game.screen<frmDeath>(), "death"},
         {&game.screen<frmAbout>(), "about"},
+        {&game.screen<frmInventory>(), "backpack"},
+        {&game.screen<FrmBattle>(), "fight"},
+        {&game.screen<FrmUse>(), "use"},
+        {&game.screen<frmMain>(), "fields"},
     };
     for (const auto& [window, name] : windows) EXPECT_EQ(clashes(*window), QStringList()) << name;
     smith.entersellmode();

@@ -12,7 +12,7 @@ namespace ef {
 namespace {
 
 // Untranslated, a screen reads what the tests and the simulator read, even where a
-// value holds what looks like a placeholder (a hero named "%2").
+// value holds what looks like a placeholder (a hero named "%2" or "%n").
 TEST(Shown, InEnglishIsTheEnglishWordingWhateverTheValuesHold) {
   const Wording cases[] = {
       Wording("ef::test", "%1's Status").with(Fill::Text, "Brom"),
@@ -22,6 +22,8 @@ TEST(Shown, InEnglishIsTheEnglishWordingWhateverTheValuesHold) {
           .with(Fill::Item, "Dagger")
           .with(7),
       Wording("ef::test", "%2 before %1").with(Fill::Text, "%1").with(Fill::Text, "b"),
+      Wording("ef::test", "You found %n pieces of gold!").counting(1),
+      Wording("ef::test", "%1 finds %n gold").with(Fill::Text, "%n").counting(12),
   };
   for (const Wording& w : cases) EXPECT_EQ(shown(w).toStdString(), english(w)) << w.source;
 }
