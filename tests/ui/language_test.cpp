@@ -35,10 +35,10 @@ TEST(Language, TheFirstPreferredLanguageTheGameSpeaksWins) {
       {{"de"}, "de", "Du bist gestorben!", "&Ja"},
       {{"de-AT", "de-Latn-AT", "de"}, "de", "Du bist gestorben!", "&Ja"},
       {{"fr-CA"}, "fr", "Vous êtes mort\u00a0!", "&Oui"},
-      // Spanish has no catalogue of the game's: French comes next, Qt speaks French too.
-      {{"es", "fr"}, "fr", "Vous êtes mort\u00a0!", "&Oui"},
-      // Qt speaks Spanish, the game does not: everything stays English.
-      {{"es"}, "en", "You Have Died!", "&Yes"},
+      // Dutch has no catalogue of the game's: French comes next, Qt speaks French too.
+      {{"nl", "fr"}, "fr", "Vous êtes mort\u00a0!", "&Oui"},
+      // Qt speaks Dutch, the game does not: everything stays English.
+      {{"nl"}, "en", "You Have Died!", "&Yes"},
       {{"en-GB", "de"}, "en", "You Have Died!", "&Yes"},
       {{"C"}, "en", "You Have Died!", "&Yes"},
       {{}, "en", "You Have Died!", "&Yes"},
