@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QSettings>
+#include <utility>
 
 namespace ef {
 
@@ -64,12 +65,22 @@ QStringList Language::available() {
 }
 
 QString Language::ownName(const QString& name) {
-  if (name == kEnglish) return QStringLiteral("English");
-  const QLocale locale(name);
-  QString own = locale.nativeLanguageName();
-  // A catalogue for one country names it: Portuguese as Brazil speaks it.
-  if (name.contains(QLatin1Char('_')))
-    own += QStringLiteral(" (") + locale.nativeTerritoryName() + QLatin1Char(')');
+  // As the menus of their speakers write them: Qt's names for the locales would say
+  // "español de España" for a Spanish the game means for every Spanish speaker.
+  static const std::pair<const char*, const char*> kOwnNames[] = {
+      {"de", "Deutsch"},
+      {"en", "English"},
+      {"es", "Español"},
+      {"fr", "Français"},
+      {"it", "Italiano"},
+      {"pl", "Polski"},
+      {"pt_BR", "Português (Brasil)"},
+      {"ru", "Русский"},
+  };
+  for (const auto& [code, own] : kOwnNames) {
+    if (name == QLatin1String(code)) return QString::fromUtf8(own);
+  }
+  QString own = QLocale(name).nativeLanguageName();
   if (!own.isEmpty()) own[0] = own[0].toUpper();
   return own;
 }
