@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>&amp;Activate</source>
-        <translation>&amp;Benutzen</translation>
+        <translation>&amp;Verwenden</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -263,11 +263,11 @@
     </message>
     <message>
         <source>&amp;Wear</source>
-        <translation>&amp;Anlegen</translation>
+        <translation>A&amp;nlegen</translation>
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation>&amp;Benutzen</translation>
+        <translation>Ben&amp;utzen</translation>
     </message>
 </context>
 <context>

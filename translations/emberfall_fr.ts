@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>A&amp;nnuler</translation>
+        <translation>Annu&amp;ler</translation>
     </message>
 </context>
 <context>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>&amp;Wield</source>
-        <translation>&amp;Brandir</translation>
+        <translation>Bran&amp;dir</translation>
     </message>
     <message>
         <source>&amp;Wear</source>

@@ -8,10 +8,15 @@
 
 #include <QAbstractButton>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMap>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "character/frmCreation.h"
+#include "character/frmInventory.h"
+#include "combat/FrmBattle.h"
+#include "combat/FrmUse.h"
 #include "story/frmAbout.h"
 #include "story/frmDeath.h"
 #include "story/frmEntrance.h"
@@ -23,12 +28,14 @@
 #include "town/frmTown.h"
 #include "town/frmhealer.h"
 #include "ui/Language.h"
+#include "world/frmMain.h"
 
 namespace ef::test {
 namespace {
 
 // The captions of a window that share an Alt key, as "Alt+S: &Schmied, &Spenden";
-// only what the window shows at once counts.
+// only what the window shows at once counts, and the keys it has without an
+// underline ("Alt+H: (hidden)").
 QStringList clashes(QWidget& window) {
   QMap<QString, QStringList> byKey;
   const auto add = [&](const QString& caption) {
@@ -38,10 +45,18 @@ QStringList clashes(QWidget& window) {
   for (const QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
     if (b->isVisibleTo(&window)) add(b->text());
   }
+  for (const QLabel* l : window.findChildren<QLabel*>()) {
+    if (l->buddy() && l->isVisibleTo(&window)) add(l->text());
+  }
   for (const QMenuBar* bar : window.findChildren<QMenuBar*>()) {
     for (const QAction* a : bar->actions()) {
       if (a->isVisible()) add(a->text());
     }
+  }
+  for (const QShortcut* s : window.findChildren<QShortcut*>()) {
+    const QKeySequence key = s->key();
+    if (s->isEnabled() && key.count() == 1 && key[0].keyboardModifiers() == Qt::AltModifier)
+      byKey[key.toString()] << QStringLiteral("(hidden)");
   }
   QStringList out;
   for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
@@ -51,9 +66,9 @@ QStringList clashes(QWidget& window) {
 }
 
 TEST(Mnemonics, UniqueInEachWindowInEveryLanguage) {
-  for (const char* code : {"en", "de", "fr"}) {
-    SCOPED_TRACE(code);
-    const Language language(QStringList{QString::fromLatin1(code)});
+  for (const QString& spoken : Language::available()) {
+    SCOPED_TRACE(spoken.toStdString());
+    const Language language(QStringList{spoken});
     ScriptedDialogs dialogs;
     TestRandom rng;
     Game game(dialogs, rng);
@@ -69,10 +84,25 @@ TEST(Mnemonics, UniqueInEachWindowInEveryLanguage) {
         {&game.screen<frmGuild>(), "guild"},
         {&game.screen<frmDeath>(), "death"},
         {&game.screen<frmAbout>(), "about"},
+        {&game.screen<frmMain>(), "map"},
+        {&game.screen<FrmBattle>(), "fight"},
+        {&game.screen<FrmUse>(), "use"},
+        {&game.screen<frmInventory>(), "backpack"},
     };
     for (const auto& [window, name] : windows) EXPECT_EQ(clashes(*window), QStringList()) << name;
     smith.entersellmode();
     EXPECT_EQ(clashes(smith), QStringList()) << "blacksmith selling";
+    // The backpack's one button reads Wield, Wear or Use by the row chosen, beside
+    // the body parts' keys.
+    auto& backpack = game.screen<frmInventory>();
+    game.state.backpack[0] = "Dagger";
+    game.state.backpack[1] = "Helmet";
+    game.state.backpack[2] = "Light healing potion";
+    backpack.listrefresh();
+    for (int row = 0; row < 3; ++row) {
+      choose(backpack.List1, row);
+      EXPECT_EQ(clashes(backpack), QStringList()) << "backpack, " << backpack.CmdWW->text().toStdString();
+    }
   }
 }
 
