@@ -35,6 +35,9 @@ TEST(Language, TheFirstPreferredLanguageTheGameSpeaksWins) {
       {{"de"}, "de", "Du bist gestorben!", "&Ja"},
       {{"de-AT", "de-Latn-AT", "de"}, "de", "Du bist gestorben!", "&Ja"},
       {{"fr-CA"}, "fr", "Vous êtes mort\u00a0!", "&Oui"},
+      {{"es-MX"}, "es", "¡Has muerto!", "&Sí"},
+      {{"it-CH"}, "it", "Sei morto!", "&Sì"},
+      {{"pt-BR"}, "pt_BR", "Você morreu!", "&Sim"},
       // Dutch has no catalogue of the game's: French comes next, Qt speaks French too.
       {{"nl", "fr"}, "fr", "Vous êtes mort\u00a0!", "&Oui"},
       // Qt speaks Dutch, the game does not: everything stays English.
