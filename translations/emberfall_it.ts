@@ -1407,7 +1407,7 @@
     </message>
     <message>
         <source>Low pay, work takes place in darkness, and you have to fight off huge rats. Still, it&apos;s good for desperation work, and that&apos;s where you are now. All you have to your name is a leather jacket, and a small knife. The few gold pieces you had were taken by robbers on the road.</source>
-        <translation>Paga misera, lavoro al buio e ratti enormi da respingere. Eppure, per chi è disperato va bene, ed è lì che sei tu adesso. Tutto ciò che possiedi è un giubbetto di cuoio e un piccolo coltello. Le poche monete d&apos;oro che avevi te le hanno prese dei briganti lungo la strada.</translation>
+        <translation>Paga misera, lavoro al buio e ratti enormi da respingere. Eppure, per chi è alla disperazione va bene, e tu adesso lo sei. Tutto ciò che possiedi è un giubbetto di cuoio e un piccolo coltello. Le poche monete d&apos;oro che avevi te le hanno prese dei briganti lungo la strada.</translation>
     </message>
     <message>
         <source>You arrive at the mines, only to find them eerily deserted. This can&apos;t be good. You start off towards Hevet, only stopping to examine what appear to be large spider tracks.</source>

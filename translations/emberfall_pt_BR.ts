@@ -1407,11 +1407,11 @@
     </message>
     <message>
         <source>Low pay, work takes place in darkness, and you have to fight off huge rats. Still, it&apos;s good for desperation work, and that&apos;s where you are now. All you have to your name is a leather jacket, and a small knife. The few gold pieces you had were taken by robbers on the road.</source>
-        <translation>Salário baixo, trabalho no escuro e ratos gigantes para enfrentar. Ainda assim, é um bom serviço para quem está desesperado, e é assim que você está agora. Tudo o que você tem é um gibão de couro e uma faca pequena. As poucas moedas de ouro que você tinha foram levadas por ladrões na estrada.</translation>
+        <translation>Salário baixo, trabalho no escuro, e ainda é preciso dar conta de ratos gigantes. Ainda assim, é um bom serviço para quem está desesperado, e é assim que você está agora. Tudo o que você tem é um gibão de couro e uma faca pequena. As poucas moedas de ouro que você tinha foram levadas por ladrões na estrada.</translation>
     </message>
     <message>
         <source>You arrive at the mines, only to find them eerily deserted. This can&apos;t be good. You start off towards Hevet, only stopping to examine what appear to be large spider tracks.</source>
-        <translation>Você chega às minas e as encontra estranhamente desertas. Isso não pode ser bom. Você segue em direção a Hevet e só para para examinar o que parecem ser rastros de uma aranha grande.</translation>
+        <translation>Você chega às minas e as encontra estranhamente desertas. Isso não pode ser bom. Você segue em direção a Hevet, parando apenas para examinar o que parecem ser rastros de uma aranha grande.</translation>
     </message>
     <message>
         <source>You arrive at the town only to find everyone looking nervous and carrying weapons. After a little discreet listening the reason for the abandoned mine becomes clear.</source>
@@ -1435,7 +1435,7 @@
     </message>
     <message>
         <source>You loot the hideout, and return to the surface. Understandably, the town welcomes you with open arms and immediately creates a statue of you.</source>
-        <translation>Você saqueia o esconderijo e volta à superfície. Compreensivelmente, a cidade recebe você de braços abertos e logo ergue uma estátua sua.</translation>
+        <translation>Você saqueia o esconderijo e volta à superfície. Compreensivelmente, a cidade recebe você de braços abertos e logo ergue uma estátua em sua homenagem.</translation>
     </message>
 </context>
 <context>
