@@ -6,7 +6,7 @@
 // reviewing the layout without playing to each screen.
 // usage: QT_QPA_PLATFORM=offscreen screenshots [--language de] [--scale 2] OUTDIR
 // The language is the desktop's, as in the game, unless --language names one
-// ("en", "de", "fr", "pl", "ru"); the scale is the device pixel ratio (1, 2, "2x", 1.5).
+// ("en", "de", "pl", "pt_BR"); the scale is the device pixel ratio (1, 2, "2x", 1.5).
 // "screenshots OUTDIR 2" is the older spelling of --scale 2.
 
 #include <QApplication>

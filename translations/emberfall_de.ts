@@ -138,6 +138,25 @@
     </message>
 </context>
 <context>
+    <name>ef::LanguageMenu</name>
+    <message>
+        <source>L&amp;anguage</source>
+        <translation>S&amp;prache</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>The game will speak this language the next time you start it.</source>
+        <translation>Das Spiel spricht diese Sprache, sobald du es das nächste Mal startest.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
     <name>ef::Pictures</name>
     <message>
         <source>Grass</source>
@@ -244,11 +263,11 @@
     </message>
     <message>
         <source>&amp;Wear</source>
-        <translation>&amp;Anlegen</translation>
+        <translation>A&amp;nlegen</translation>
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation>&amp;Benutzen</translation>
+        <translation>Ben&amp;utzen</translation>
     </message>
 </context>
 <context>

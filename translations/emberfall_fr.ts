@@ -138,6 +138,25 @@
     </message>
 </context>
 <context>
+    <name>ef::LanguageMenu</name>
+    <message>
+        <source>L&amp;anguage</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>The game will speak this language the next time you start it.</source>
+        <translation>Le jeu parlera cette langue à son prochain lancement.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
     <name>ef::Pictures</name>
     <message>
         <source>Grass</source>
@@ -240,7 +259,7 @@
     </message>
     <message>
         <source>&amp;Wield</source>
-        <translation>&amp;Brandir</translation>
+        <translation>Bran&amp;dir</translation>
     </message>
     <message>
         <source>&amp;Wear</source>

@@ -20,9 +20,9 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(QStringLiteral("org.emberfall.Emberfall"));
   // Screens are hidden, never closed; the game ends only through its Exit commands.
   QApplication::setQuitOnLastWindowClosed(false);
-  // The desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), English when the
-  // game does not speak it.
-  const ef::Language language;
+  // The language chosen in the Language menu, else the desktop's (LANGUAGE, LC_ALL,
+  // LC_MESSAGES, LANG); English when the game does not speak it.
+  const ef::Language language(ef::Language::atStart());
 
   ef::QtDialogs dialogs;
   ef::Rng rng;

@@ -16,6 +16,7 @@
 #include "town/frmGuild.h"
 #include "town/frmTown.h"
 #include "town/frmhealer.h"
+#include "ui/LanguageMenu.h"
 #include "world/frmMain.h"
 
 namespace ef {
@@ -39,6 +40,7 @@ frmDeath::frmDeath(Game& g)
   mnuStory->setEnabled(false);
   mnuAbout = mnuHelp->addAction(tr("About"), this, [this] { game.screen<frmAbout>().show(); });
   mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+  mnuLanguage = addlanguagemenu(game.dialogs, menubar, mnuHelp->menuAction());
   column->setMenuBar(menubar);
 
   Label1 = new QLabel(this);

@@ -30,6 +30,7 @@ class frmDeath : public Screen {
   QAction* mnuOpen;
   QAction* mnuExit;
   QMenu* mnuHelp;
+  QMenu* mnuLanguage;
   QAction* mnuStory;
   QAction* mnuAbout;
   QLabel* Label1;

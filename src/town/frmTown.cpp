@@ -15,6 +15,7 @@
 #include "town/frmGuild.h"
 #include "town/frmhealer.h"
 #include "town/texts.h"
+#include "ui/LanguageMenu.h"
 #include "ui/Names.h"
 #include "world/frmMain.h"
 
@@ -70,6 +71,7 @@ frmTown::frmTown(Game& g)
   mnuStory = item(mnuhelp1, tr("Story"), "mnuStory");
   mnuStory->setShortcut(QKeySequence(Qt::Key_F1));
   mnuAbout = item(mnuhelp1, tr("About"), "mnuAbout");
+  mnuLanguage = addlanguagemenu(game.dialogs, menubar, mnuhelp1->menuAction());
   column->setMenuBar(menubar);
 
   CmdBlack = townbutton(tr("&Blacksmith"), "CmdBlack", this);

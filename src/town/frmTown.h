@@ -36,6 +36,7 @@ class frmTown : public Screen {
   QAction* mnunormset;
   QAction* mnuhardset;
   QMenu* mnuhelp1;
+  QMenu* mnuLanguage;
   QAction* mnuhelp;
   QAction* mnuStory;
   QAction* mnuAbout;

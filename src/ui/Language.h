@@ -25,10 +25,26 @@ class Language {
   Language(const Language&) = delete;
   Language& operator=(const Language&) = delete;
 
-  // The language the game speaks now: "de", "fr" or "en".
+  // The language the game speaks now, as its catalogue is named: "de", "pt_BR", or
+  // "en".
   const QString& name() const { return name_; }
   // Whether Qt's own texts speak it too (Debian's qt6-translations-l10n has them).
   bool qtTranslated() const { return !qt_.isEmpty(); }
+
+  // The languages the game speaks: "en", then each catalogue built into the game.
+  static QStringList available();
+  // A language as its own speakers name it: "Deutsch", "Português (Brasil)".
+  static QString ownName(const QString& name);
+  // The language `preferred` leads to, as name() would give it.
+  static QString match(const QStringList& preferred);
+
+  // The player's choice in the Language menu, kept in the game's settings: a
+  // language's name, or empty for the desktop's language.
+  static QString chosen();
+  static void choose(const QString& name);
+  // What the game starts in: the language chosen, else the desktop's (LANGUAGE,
+  // LC_ALL, LC_MESSAGES, LANG).
+  static QStringList atStart();
 
  private:
   // A translator leaves the application when it is destroyed.

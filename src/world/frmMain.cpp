@@ -21,6 +21,7 @@
 #include "save/loadsave.h"
 #include "town/frmTown.h"
 #include "ui/Accessible.h"
+#include "ui/LanguageMenu.h"
 #include "ui/Names.h"
 #include "world/map.h"
 #include "world/steps.h"
@@ -85,6 +86,7 @@ frmMain::frmMain(Game& g) : Screen(g, "frmMain", shown(caption(Words::Fields)), 
   mnunew = file.newgame;
   mnuopen = file.open;
   mnuExit = file.exit;
+  mnuLanguage = addlanguagemenu(game.dialogs, menubar);
   column->setMenuBar(menubar);
 
   auto* row = new QHBoxLayout;

@@ -45,6 +45,7 @@ class frmMain : public Screen {
   PictureBox* showhero;
   QMenuBar* menubar;
   QMenu* mnufile;
+  QMenu* mnuLanguage;
   QAction* mnunew;
   QAction* mnuopen;
   QAction* mnuExit;

@@ -237,38 +237,59 @@ TEST(InGerman, AGameSavedInGermanIsTheGameSavedInEnglish) {
   EXPECT_EQ(shownInGerman, "Rostiges Messer");
 }
 
-// The fight's lines name the monster in the case each sentence needs, and the game
-// saved after the play is the one saved in English, byte for byte.
-TEST(InPolishAndRussian, TheFightNamesTheMonsterInItsCaseAndTheSaveIsTheEnglishOne) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString inEnglish = dir.filePath(QStringLiteral("en.efs"));
-  playin("en", nullptr, inEnglish);
+// The fight's lines put the monster in the form each sentence needs: the subject
+// opening a line, the object inside one (with Spanish's personal "a").
+TEST(InEveryLanguage, TheFightReadsInTheFormsOfItsLanguage) {
   const struct {
     const char* language;
     QStringList moves;
-    const char* door;
   } cases[] = {
+      {"es",
+       {"", "Cortas a la araña y le quitas 8 PV", "La araña te golpea y te quita 4 PV",
+        "Lanzas una Bomba venenosa", "Has matado a la araña", "Ganas 9 puntos de experiencia",
+        "   y 3 monedas de oro"}},
+      {"it",
+       {"", "Colpisci il ragno di taglio: perde 8 PV", "Il ragno ti colpisce: perdi 4 PV",
+        "Lanci una Bomba velenosa", "Hai ucciso il ragno", "Ottieni 9 punti esperienza",
+        "   e 3 monete d’oro"}},
+      {"pt_BR",
+       {"", "Você corta a aranha e tira 8 PV", "A aranha acerta você e tira 4 PV",
+        "Você arremessa uma Bomba de veneno", "Você matou a aranha", "Você ganha 9 pontos de experiência",
+        "   e 3 moedas de ouro"}},
       {"pl",
        {"", "Tniesz pająka i zadajesz 8 pkt obrażeń", "Pająk trafia cię i zadaje 4 pkt obrażeń",
         "Rzucasz: Bomba trująca", "Zabijasz pająka", "Zdobywasz 9 punktów doświadczenia",
-        "   i 3 sztuki złota"},
-       "Wejdź do &kopalni"},
+        "   i 3 sztuki złota"}},
       {"ru",
        {"", "Вы рубите паука, урон: 8", "Паук бьёт вас, урон: 4", "Вы бросаете: Ядовитая бомба",
-        "Вы убили паука", "Вы получаете 9 очков опыта", "   и 3 золотые монеты"},
-       "Войти в &шахту"},
+        "Вы убили паука", "Вы получаете 9 очков опыта", "   и 3 золотые монеты"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);
-    const QString path = dir.filePath(QString::fromLatin1(c.language) + QStringLiteral(".efs"));
     Seen seen;
-    playin(c.language, &seen, path);
+    playin(c.language, &seen);
     EXPECT_EQ(seen.moves, c.moves);
-    EXPECT_EQ(seen.door, QString::fromUtf8(c.door));
-    const QByteArray saved = contents(path);
-    ASSERT_FALSE(saved.isEmpty());
-    EXPECT_EQ(saved, contents(inEnglish));
+  }
+}
+
+TEST(InEveryLanguage, APlaySavesTheSameBytesAsInEnglish) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString inEnglish = dir.filePath(QStringLiteral("en.efs"));
+  Seen en;
+  const Left english = playin("en", &en, inEnglish);
+  const QByteArray saved = contents(inEnglish);
+  ASSERT_FALSE(saved.isEmpty());
+  for (const QString& name : Language::available()) {
+    if (name == QStringLiteral("en")) continue;
+    SCOPED_TRACE(name.toStdString());
+    const QString path = dir.filePath(name + QStringLiteral(".efs"));
+    Seen seen;
+    const Left left = playin(name.toLatin1().constData(), &seen, path);
+    EXPECT_NE(seen.moves, en.moves);  // played in that language indeed
+    EXPECT_EQ(contents(path), saved);
+    EXPECT_EQ(left.drawn, english.drawn);
+    EXPECT_EQ(left.dialogs, english.dialogs);
   }
 }
 

@@ -37,10 +37,13 @@ TEST(Language, TheFirstPreferredLanguageTheGameSpeaksWins) {
       {{"fr-CA"}, "fr", "Vous êtes mort\u00a0!", "&Oui"},
       {{"pl-PL"}, "pl", "Nie żyjesz!", "&Tak"},
       {{"ru-RU"}, "ru", "Вы погибли!", "&Да"},
-      // Spanish has no catalogue of the game's: French comes next, Qt speaks French too.
-      {{"es", "fr"}, "fr", "Vous êtes mort\u00a0!", "&Oui"},
-      // Qt speaks Spanish, the game does not: everything stays English.
-      {{"es"}, "en", "You Have Died!", "&Yes"},
+      {{"es-MX"}, "es", "¡Has muerto!", "&Sí"},
+      {{"it-CH"}, "it", "Sei morto!", "&Sì"},
+      {{"pt-BR"}, "pt_BR", "Você morreu!", "&Sim"},
+      // Dutch has no catalogue of the game's: French comes next, Qt speaks French too.
+      {{"nl", "fr"}, "fr", "Vous êtes mort\u00a0!", "&Oui"},
+      // Qt speaks Dutch, the game does not: everything stays English.
+      {{"nl"}, "en", "You Have Died!", "&Yes"},
       {{"en-GB", "de"}, "en", "You Have Died!", "&Yes"},
       {{"C"}, "en", "You Have Died!", "&Yes"},
       {{}, "en", "You Have Died!", "&Yes"},

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMap>
 #include <QMenuBar>
 #include <QShortcut>
@@ -32,9 +33,9 @@
 namespace ef::test {
 namespace {
 
-// The captions of a window that share an Alt key, as "Alt+S: &Schmied, &Spenden",
-// and the keys it gives a control without a caption, as "(hidden)"; only what the
-// window shows at once counts.
+// The captions of a window that share an Alt key, as "Alt+S: &Schmied, &Spenden";
+// only what the window shows at once counts, and the keys it has without an
+// underline ("Alt+H: (hidden)").
 QStringList clashes(QWidget& window) {
   QMap<QString, QStringList> byKey;
   const auto add = [&](const QString& caption) {
@@ -44,15 +45,18 @@ QStringList clashes(QWidget& window) {
   for (const QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
     if (b->isVisibleTo(&window)) add(b->text());
   }
+  for (const QLabel* l : window.findChildren<QLabel*>()) {
+    if (l->buddy() && l->isVisibleTo(&window)) add(l->text());
+  }
   for (const QMenuBar* bar : window.findChildren<QMenuBar*>()) {
     for (const QAction* a : bar->actions()) {
       if (a->isVisible()) add(a->text());
     }
   }
-  // The keys a window adds without a caption to show them (the healer's Alt+H).
-  for (const QShortcut* hidden : window.findChildren<QShortcut*>()) {
-    if (hidden->key()[0].keyboardModifiers() == Qt::AltModifier)
-      byKey[hidden->key().toString()] << QStringLiteral("(hidden)");
+  for (const QShortcut* s : window.findChildren<QShortcut*>()) {
+    const QKeySequence key = s->key();
+    if (s->isEnabled() && key.count() == 1 && key[0].keyboardModifiers() == Qt::AltModifier)
+      byKey[key.toString()] << QStringLiteral("(hidden)");
   }
   QStringList out;
   for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
@@ -62,9 +66,9 @@ QStringList clashes(QWidget& window) {
 }
 
 TEST(Mnemonics, UniqueInEachWindowInEveryLanguage) {
-  for (const char* code : {"en", "de", "fr", "pl", "ru"}) {
-    SCOPED_TRACE(code);
-    const Language language(QStringList{QString::fromLatin1(code)});
+  for (const QString& spoken : Language::available()) {
+    SCOPED_TRACE(spoken.toStdString());
+    const Language language(QStringList{spoken});
     ScriptedDialogs dialogs;
     TestRandom rng;
     Game game(dialogs, rng);
@@ -80,14 +84,25 @@ TEST(Mnemonics, UniqueInEachWindowInEveryLanguage) {
         {&game.screen<frmGuild>(), "guild"},
         {&game.screen<frmDeath>(), "death"},
         {&game.screen<frmAbout>(), "about"},
-        {&game.screen<frmInventory>(), "backpack"},
+        {&game.screen<frmMain>(), "map"},
         {&game.screen<FrmBattle>(), "fight"},
         {&game.screen<FrmUse>(), "use"},
-        {&game.screen<frmMain>(), "fields"},
+        {&game.screen<frmInventory>(), "backpack"},
     };
     for (const auto& [window, name] : windows) EXPECT_EQ(clashes(*window), QStringList()) << name;
     smith.entersellmode();
     EXPECT_EQ(clashes(smith), QStringList()) << "blacksmith selling";
+    // The backpack's one button reads Wield, Wear or Use by the row chosen, beside
+    // the body parts' keys.
+    auto& backpack = game.screen<frmInventory>();
+    game.state.backpack[0] = "Dagger";
+    game.state.backpack[1] = "Helmet";
+    game.state.backpack[2] = "Light healing potion";
+    backpack.listrefresh();
+    for (int row = 0; row < 3; ++row) {
+      choose(backpack.List1, row);
+      EXPECT_EQ(clashes(backpack), QStringList()) << "backpack, " << backpack.CmdWW->text().toStdString();
+    }
   }
 }
 
