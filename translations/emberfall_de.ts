@@ -15,22 +15,6 @@
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>New Game</source>
-        <translation>Neues Spiel</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
         <source>Emberfall Files (*.efs)</source>
         <translation>Emberfall-Spielstände (*.efs)</translation>
     </message>
@@ -54,6 +38,22 @@
         <source>Existing file is not writable</source>
         <translation>Die vorhandene Datei ist nicht beschreibbar</translation>
     </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
 </context>
 <context>
     <name>ef::FrmBattle</name>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation>&amp;Benutzen</translation>
+        <translation>&amp;Einsetzen</translation>
     </message>
     <message>
         <source>Name</source>
@@ -130,11 +130,39 @@
     </message>
     <message>
         <source>&amp;Activate</source>
-        <translation>&amp;Benutzen</translation>
+        <translation>&amp;Anwenden</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
+        <translation>Abb&amp;rechen</translation>
+    </message>
+    <message>
+        <source>&amp;Pound</source>
+        <translation>&amp;Wuchtschlag</translation>
+    </message>
+    <message>
+        <source>&amp;Stun</source>
+        <translation>Be&amp;täubung</translation>
+    </message>
+    <message>
+        <source>&amp;Berserk</source>
+        <translation>&amp;Berserkerwut</translation>
+    </message>
+    <message>
+        <source>&amp;Double Hit</source>
+        <translation>&amp;Doppelschlag</translation>
+    </message>
+    <message>
+        <source>S&amp;mite</source>
+        <translation>&amp;Strafschlag</translation>
+    </message>
+    <message>
+        <source>Ba&amp;ndage</source>
+        <translation>&amp;Verband</translation>
+    </message>
+    <message>
+        <source>&amp;Inventory</source>
+        <translation>&amp;Inventar</translation>
     </message>
 </context>
 <context>
@@ -248,7 +276,7 @@
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation>&amp;Benutzen</translation>
+        <translation>&amp;Einsetzen</translation>
     </message>
 </context>
 <context>
@@ -373,8 +401,8 @@
         <translation>Danke fürs Spielen!</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -502,14 +530,6 @@
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Story</source>
-        <translation>Geschichte</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
         <source>AHH......</source>
         <translation>ARGH......</translation>
     </message>
@@ -524,6 +544,14 @@
     <message>
         <source>You Have Won!</source>
         <translation>Du hast gewonnen!</translation>
+    </message>
+    <message>
+        <source>&amp;Story</source>
+        <translation>&amp;Geschichte</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
     </message>
 </context>
 <context>
@@ -606,6 +634,30 @@
         <comment>between two rows</comment>
         <translation>. </translation>
     </message>
+    <message>
+        <source>&amp;Pound</source>
+        <translation>&amp;Wuchtschlag</translation>
+    </message>
+    <message>
+        <source>&amp;Stun</source>
+        <translation>Be&amp;täubung</translation>
+    </message>
+    <message>
+        <source>&amp;Berserk</source>
+        <translation>&amp;Berserkerwut</translation>
+    </message>
+    <message>
+        <source>&amp;Double Hit</source>
+        <translation>&amp;Doppelschlag</translation>
+    </message>
+    <message>
+        <source>S&amp;mite</source>
+        <translation>&amp;Strafschlag</translation>
+    </message>
+    <message>
+        <source>B&amp;andage</source>
+        <translation>&amp;Verband</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmInventory</name>
@@ -620,30 +672,6 @@
     <message>
         <source>You</source>
         <translation>Du</translation>
-    </message>
-    <message>
-        <source>Head:</source>
-        <translation>Kopf:</translation>
-    </message>
-    <message>
-        <source>Body:</source>
-        <translation>Körper:</translation>
-    </message>
-    <message>
-        <source>Arms:</source>
-        <translation>Arme:</translation>
-    </message>
-    <message>
-        <source>Legs:</source>
-        <translation>Beine:</translation>
-    </message>
-    <message>
-        <source>Left hand:</source>
-        <translation>Linke Hand:</translation>
-    </message>
-    <message>
-        <source>Right hand:</source>
-        <translation>Rechte Hand:</translation>
     </message>
     <message>
         <source>Take off</source>
@@ -686,25 +714,37 @@
         <source>Dropped %1</source>
         <translation>%1 weggeworfen</translation>
     </message>
+    <message>
+        <source>Bac&amp;kpack</source>
+        <translation>R&amp;ucksack</translation>
+    </message>
+    <message>
+        <source>&amp;Head:</source>
+        <translation>&amp;Kopf:</translation>
+    </message>
+    <message>
+        <source>&amp;Body:</source>
+        <translation>Kör&amp;per:</translation>
+    </message>
+    <message>
+        <source>&amp;Arms:</source>
+        <translation>Ar&amp;me:</translation>
+    </message>
+    <message>
+        <source>&amp;Legs:</source>
+        <translation>&amp;Beine:</translation>
+    </message>
+    <message>
+        <source>L&amp;eft hand:</source>
+        <translation>&amp;Linke Hand:</translation>
+    </message>
+    <message>
+        <source>&amp;Right hand:</source>
+        <translation>&amp;Rechte Hand:</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmMain</name>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>W</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>O</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
     <message>
         <source>Enter &amp;Town</source>
         <translation>S&amp;tadt betreten</translation>
@@ -728,6 +768,22 @@
     <message>
         <source>%1 button, Alt+%2</source>
         <translation>Knopf %1, Alt+%2</translation>
+    </message>
+    <message>
+        <source>&amp;N</source>
+        <translation>&amp;N</translation>
+    </message>
+    <message>
+        <source>&amp;W</source>
+        <translation>&amp;W</translation>
+    </message>
+    <message>
+        <source>&amp;E</source>
+        <translation>&amp;O</translation>
+    </message>
+    <message>
+        <source>&amp;S</source>
+        <translation>&amp;S</translation>
     </message>
 </context>
 <context>
@@ -810,32 +866,12 @@
         <translation>Sch&amp;wierigkeit</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Leicht</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Schwer</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Story</source>
-        <translation>Geschichte</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
     </message>
     <message>
         <source>&amp;Blacksmith</source>
@@ -852,6 +888,26 @@
     <message>
         <source>&amp;Leave Town</source>
         <translation>Stadt &amp;verlassen</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Leicht</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Schwer</translation>
+    </message>
+    <message>
+        <source>&amp;Story</source>
+        <translation>&amp;Geschichte</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
     </message>
 </context>
 <context>
@@ -911,6 +967,11 @@
     <message>
         <source>You gave %1 gold; you have %2 gold</source>
         <translation>Du hast %1 Gold gespendet; du hast noch %2 Gold</translation>
+    </message>
+    <message>
+        <source>&amp;Heal</source>
+        <comment>the letter of the Heal button, whose caption shows the price</comment>
+        <translation>&amp;Heilen</translation>
     </message>
 </context>
 <context>
@@ -1313,7 +1374,7 @@
     </message>
     <message>
         <source>&amp;Climb Up</source>
-        <translation>&amp;Aufsteigen</translation>
+        <translation>A&amp;ufsteigen</translation>
     </message>
     <message>
         <source>Caves</source>

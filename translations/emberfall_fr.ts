@@ -15,22 +15,6 @@
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <source>New Game</source>
-        <translation>Nouvelle partie</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
         <source>Emberfall Files (*.efs)</source>
         <translation>Parties Emberfall (*.efs)</translation>
     </message>
@@ -53,6 +37,22 @@
     <message>
         <source>Existing file is not writable</source>
         <translation>Le fichier existant n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
@@ -135,6 +135,34 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Pound</source>
+        <translation>&amp;Coup de masse</translation>
+    </message>
+    <message>
+        <source>&amp;Stun</source>
+        <translation>É&amp;tourdissement</translation>
+    </message>
+    <message>
+        <source>&amp;Berserk</source>
+        <translation>&amp;Furie</translation>
+    </message>
+    <message>
+        <source>&amp;Double Hit</source>
+        <translation>Coup &amp;double</translation>
+    </message>
+    <message>
+        <source>S&amp;mite</source>
+        <translation>C&amp;hâtiment</translation>
+    </message>
+    <message>
+        <source>Ba&amp;ndage</source>
+        <translation>&amp;Bandage</translation>
+    </message>
+    <message>
+        <source>&amp;Inventory</source>
+        <translation>&amp;Inventaire</translation>
     </message>
 </context>
 <context>
@@ -373,8 +401,8 @@
         <translation>Merci d&apos;avoir joué&#xa0;!</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -499,15 +527,7 @@
     <name>ef::frmDeath</name>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>Story</source>
-        <translation>Histoire</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>AHH......</source>
@@ -524,6 +544,14 @@
     <message>
         <source>You Have Won!</source>
         <translation>Vous avez gagné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>&amp;Story</source>
+        <translation>&amp;Histoire</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
     </message>
 </context>
 <context>
@@ -606,6 +634,30 @@
         <comment>between two rows</comment>
         <translation>. </translation>
     </message>
+    <message>
+        <source>&amp;Pound</source>
+        <translation>&amp;Coup de masse</translation>
+    </message>
+    <message>
+        <source>&amp;Stun</source>
+        <translation>É&amp;tourdissement</translation>
+    </message>
+    <message>
+        <source>&amp;Berserk</source>
+        <translation>&amp;Furie</translation>
+    </message>
+    <message>
+        <source>&amp;Double Hit</source>
+        <translation>Coup &amp;double</translation>
+    </message>
+    <message>
+        <source>S&amp;mite</source>
+        <translation>C&amp;hâtiment</translation>
+    </message>
+    <message>
+        <source>B&amp;andage</source>
+        <translation>&amp;Bandage</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmInventory</name>
@@ -622,30 +674,6 @@
         <translation>Vous</translation>
     </message>
     <message>
-        <source>Head:</source>
-        <translation>Tête&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Body:</source>
-        <translation>Corps&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Arms:</source>
-        <translation>Bras&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Legs:</source>
-        <translation>Jambes&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Left hand:</source>
-        <translation>Main gauche&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Right hand:</source>
-        <translation>Main droite&#xa0;:</translation>
-    </message>
-    <message>
         <source>Take off</source>
         <translation>Retirer</translation>
     </message>
@@ -659,7 +687,7 @@
     </message>
     <message>
         <source>&amp;Drop</source>
-        <translation>&amp;Jeter</translation>
+        <translation>Jet&amp;er</translation>
     </message>
     <message>
         <source>&amp;Close Backpack</source>
@@ -686,25 +714,37 @@
         <source>Dropped %1</source>
         <translation>Jeté : %1</translation>
     </message>
+    <message>
+        <source>Bac&amp;kpack</source>
+        <translation>&amp;Sac à dos</translation>
+    </message>
+    <message>
+        <source>&amp;Head:</source>
+        <translation>&amp;Tête&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Body:</source>
+        <translation>&amp;Corps&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Arms:</source>
+        <translation>B&amp;ras&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Legs:</source>
+        <translation>&amp;Jambes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>L&amp;eft hand:</source>
+        <translation>Main &amp;gauche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Right hand:</source>
+        <translation>Main &amp;droite&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmMain</name>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>O</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>E</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
     <message>
         <source>Enter &amp;Town</source>
         <translation>Entrer en &amp;ville</translation>
@@ -728,6 +768,22 @@
     <message>
         <source>%1 button, Alt+%2</source>
         <translation>Bouton %1, Alt+%2</translation>
+    </message>
+    <message>
+        <source>&amp;N</source>
+        <translation>&amp;N</translation>
+    </message>
+    <message>
+        <source>&amp;W</source>
+        <translation>&amp;O</translation>
+    </message>
+    <message>
+        <source>&amp;E</source>
+        <translation>&amp;E</translation>
+    </message>
+    <message>
+        <source>&amp;S</source>
+        <translation>&amp;S</translation>
     </message>
 </context>
 <context>
@@ -810,32 +866,12 @@
         <translation>&amp;Difficulté</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Facile</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difficile</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Story</source>
-        <translation>Histoire</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
     </message>
     <message>
         <source>&amp;Blacksmith</source>
@@ -852,6 +888,26 @@
     <message>
         <source>&amp;Leave Town</source>
         <translation>&amp;Quitter la ville</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Facile</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difficile</translation>
+    </message>
+    <message>
+        <source>&amp;Story</source>
+        <translation>&amp;Histoire</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
     </message>
 </context>
 <context>
@@ -911,6 +967,11 @@
     <message>
         <source>You gave %1 gold; you have %2 gold</source>
         <translation>Vous avez donné %1 pièces d’or ; il vous reste %2 pièces d’or</translation>
+    </message>
+    <message>
+        <source>&amp;Heal</source>
+        <comment>the letter of the Heal button, whose caption shows the price</comment>
+        <translation>&amp;Soigner</translation>
     </message>
 </context>
 <context>

@@ -33,11 +33,11 @@ frmDeath::frmDeath(Game& g)
   mnuExit = file.exit;
   mnuHelp = menubar->addMenu(tr("&Help"));
   mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-  mnuStory = mnuHelp->addAction(tr("Story"));
+  mnuStory = mnuHelp->addAction(tr("&Story"));
   mnuStory->setObjectName(QStringLiteral("mnuStory"));
   mnuStory->setShortcut(QKeySequence(Qt::Key_F1));
   mnuStory->setEnabled(false);
-  mnuAbout = mnuHelp->addAction(tr("About"), this, [this] { game.screen<frmAbout>().show(); });
+  mnuAbout = mnuHelp->addAction(tr("&About"), this, [this] { game.screen<frmAbout>().show(); });
   mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
   column->setMenuBar(menubar);
 
