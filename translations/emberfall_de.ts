@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>%1 EP</source>
-        <translation>%1 EP</translation>
+        <translation>%1 Energie</translation>
     </message>
     <message>
         <source>&amp;Use</source>
@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>EP = </source>
-        <translation>EP = </translation>
+        <translation>Energie = </translation>
     </message>
     <message>
         <source>Attack = </source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>HP %1, EP %2, Attack %3, Defense %4, Gold %5</source>
-        <translation>LP %1, EP %2, Angriff %3, Abwehr %4, Gold %5</translation>
+        <translation>LP %1, Energie %2, Angriff %3, Abwehr %4, Gold %5</translation>
     </message>
 </context>
 <context>
@@ -798,7 +798,7 @@
     </message>
     <message>
         <source>EP</source>
-        <translation>EP</translation>
+        <translation>Energie</translation>
     </message>
     <message>
         <source>Attack</source>
@@ -1166,7 +1166,7 @@
     </message>
     <message>
         <source>Restoring potion</source>
-        <translation>Stärkungstrank</translation>
+        <translation>Energietrank</translation>
     </message>
     <message>
         <source>A glowing liquid sits inside the glass</source>
@@ -1175,6 +1175,156 @@
     <message>
         <source>Key</source>
         <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Rusty Knife</source>
+        <comment>object</comment>
+        <translation>Rostiges Messer</translation>
+    </message>
+    <message>
+        <source>Dagger</source>
+        <comment>object</comment>
+        <translation>Dolch</translation>
+    </message>
+    <message>
+        <source>Short Sword</source>
+        <comment>object</comment>
+        <translation>Kurzschwert</translation>
+    </message>
+    <message>
+        <source>Bastard Sword</source>
+        <comment>object</comment>
+        <translation>Anderthalbhänder</translation>
+    </message>
+    <message>
+        <source>Long Sword</source>
+        <comment>object</comment>
+        <translation>Langschwert</translation>
+    </message>
+    <message>
+        <source>Claymore</source>
+        <comment>object</comment>
+        <translation>Claymore</translation>
+    </message>
+    <message>
+        <source>Flamebegche</source>
+        <comment>object</comment>
+        <translation>Flamberge</translation>
+    </message>
+    <message>
+        <source>Slasher Sword</source>
+        <comment>object</comment>
+        <translation>Schlitzerschwert</translation>
+    </message>
+    <message>
+        <source>Flame Sword</source>
+        <comment>object</comment>
+        <translation>Feuerschwert</translation>
+    </message>
+    <message>
+        <source>Leather Coif</source>
+        <comment>object</comment>
+        <translation>Lederhaube</translation>
+    </message>
+    <message>
+        <source>Chainmail Coif</source>
+        <comment>object</comment>
+        <translation>Kettenhaube</translation>
+    </message>
+    <message>
+        <source>Helmet</source>
+        <comment>object</comment>
+        <translation>Helm</translation>
+    </message>
+    <message>
+        <source>Reinforced Helmet</source>
+        <comment>object</comment>
+        <translation>Verstärkten Helm</translation>
+    </message>
+    <message>
+        <source>Leather Sleeves</source>
+        <comment>object</comment>
+        <translation>Lederärmel</translation>
+    </message>
+    <message>
+        <source>Chainmail Sleeves</source>
+        <comment>object</comment>
+        <translation>Kettenärmel</translation>
+    </message>
+    <message>
+        <source>Leather Breastplate</source>
+        <comment>object</comment>
+        <translation>Lederbrustpanzer</translation>
+    </message>
+    <message>
+        <source>Chain Breastplate</source>
+        <comment>object</comment>
+        <translation>Kettenbrustpanzer</translation>
+    </message>
+    <message>
+        <source>Dragon Breastplate</source>
+        <comment>object</comment>
+        <translation>Drachenbrustpanzer</translation>
+    </message>
+    <message>
+        <source>Leather Leggings</source>
+        <comment>object</comment>
+        <translation>Lederbeinlinge</translation>
+    </message>
+    <message>
+        <source>Chainmail Leggings</source>
+        <comment>object</comment>
+        <translation>Kettenbeinlinge</translation>
+    </message>
+    <message>
+        <source>Small Shield</source>
+        <comment>object</comment>
+        <translation>Kleinen Schild</translation>
+    </message>
+    <message>
+        <source>Large Shield</source>
+        <comment>object</comment>
+        <translation>Großen Schild</translation>
+    </message>
+    <message>
+        <source>Tower Shield</source>
+        <comment>object</comment>
+        <translation>Turmschild</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <comment>object</comment>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Light healing potion</source>
+        <comment>object</comment>
+        <translation>Leichten Heiltrank</translation>
+    </message>
+    <message>
+        <source>Healing potion</source>
+        <comment>object</comment>
+        <translation>Heiltrank</translation>
+    </message>
+    <message>
+        <source>Super healing potion</source>
+        <comment>object</comment>
+        <translation>Super-Heiltrank</translation>
+    </message>
+    <message>
+        <source>Poison bomb</source>
+        <comment>object</comment>
+        <translation>Giftbombe</translation>
+    </message>
+    <message>
+        <source>Smoke bomb</source>
+        <comment>object</comment>
+        <translation>Rauchbombe</translation>
+    </message>
+    <message>
+        <source>Restoring potion</source>
+        <comment>object</comment>
+        <translation>Energietrank</translation>
     </message>
 </context>
 <context>
@@ -1528,7 +1678,7 @@
     </message>
     <message>
         <source>EP</source>
-        <translation>EP</translation>
+        <translation>Energie</translation>
     </message>
     <message>
         <source>You feel stronger</source>

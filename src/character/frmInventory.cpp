@@ -166,10 +166,10 @@ void frmInventory::takeoff(int index) {
 void frmInventory::drop() {
   const QListWidgetItem* line = List1->currentItem();
   if (!line || !line->isSelected()) return;  // no row chosen names no slot
-  const QString name = line->text();
+  const std::string key = keyof(line);
   dropitem(game.state, List1->currentRow());
   listrefresh();
-  if (!name.isEmpty()) game.speech.say(Spoken::tr("Dropped %1").arg(name));
+  if (!key.empty()) game.speech.say(Spoken::tr("Dropped %1").arg(shownitem(key, Fill::ItemObject)));
 }
 
 void frmInventory::info() {

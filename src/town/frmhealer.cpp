@@ -109,8 +109,9 @@ void frmhealer::buy() {
     const Outcome o = ef::buyitem(game.state, name);
     if (!tell(game, o)) return;
     if (o.done) {
-      game.speech.say(
-          Spoken::tr("Bought %1; you have %2 gold").arg(QString::fromStdString(name)).arg(game.state.gold));
+      game.speech.say(Spoken::tr("Bought %1; you have %2 gold")
+                          .arg(shownitem(name, Fill::ItemObject))
+                          .arg(game.state.gold));
     }
   }
   game.screen<frmInventory>().listrefresh();
