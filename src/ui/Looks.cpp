@@ -5,6 +5,7 @@
 #include "ui/Looks.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPainter>
 #include <QProxyStyle>
@@ -25,12 +26,11 @@ class Roomy : public QProxyStyle {
   QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                          const QWidget* widget) const override {
     QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
-    const int line = option ? option->fontMetrics.height() : 0;
     if (type == CT_PushButton) {
       const int frame = pixelMetric(PM_DefaultFrameWidth, option, widget);
-      size.setWidth(std::max(size.width(), contents.width() + line + 2 * frame));
+      size.setWidth(std::max(size.width(), contents.width() + 2 * captionRoom() + 2 * frame));
     } else if (type == CT_MenuBar) {
-      size.rwidth() += line;
+      size.rwidth() += 2 * captionRoom();
     }
     return size;
   }
@@ -100,7 +100,7 @@ void installLooks() {
   QApplication::setStyle(new Roomy(QStyleFactory::create(QApplication::style()->name())));
 }
 
-int captionRoom(const QWidget* widget) { return widget->fontMetrics().height() / 2; }
+int captionRoom() { return QFontMetrics(QApplication::font()).height() / 2; }
 
 void sameWidth(const QList<QWidget*>& widgets) {
   int widest = 0;

@@ -19,8 +19,9 @@ namespace ef {
 // title of a menu bar. Safe to call more than once; every screen calls it.
 void installLooks();
 
-// The room the style keeps on each side of a button's caption, for the font of `widget`.
-int captionRoom(const QWidget* widget);
+// The room the style keeps on each side of a button's caption: half the height of a
+// line of the game's text.
+int captionRoom();
 
 // Every widget at least as wide as the widest of them.
 void sameWidth(const QList<QWidget*>& widgets);
