@@ -15,22 +15,6 @@
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>New Game</source>
-        <translation>Neues Spiel</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
         <source>Emberfall Files (*.efs)</source>
         <translation>Emberfall-Spielstände (*.efs)</translation>
     </message>
@@ -54,6 +38,22 @@
         <source>Existing file is not writable</source>
         <translation>Die vorhandene Datei ist nicht beschreibbar</translation>
     </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
 </context>
 <context>
     <name>ef::FrmBattle</name>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation>&amp;Benutzen</translation>
+        <translation>&amp;Einsetzen</translation>
     </message>
     <message>
         <source>Name</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>%1 EP</source>
-        <translation>%1 EP</translation>
+        <translation>%1 Energie</translation>
     </message>
     <message>
         <source>&amp;Use</source>
@@ -130,11 +130,39 @@
     </message>
     <message>
         <source>&amp;Activate</source>
-        <translation>Ben&amp;utzen</translation>
+        <translation>&amp;Anwenden</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
+        <translation>Abb&amp;rechen</translation>
+    </message>
+    <message>
+        <source>&amp;Pound</source>
+        <translation>&amp;Wuchtschlag</translation>
+    </message>
+    <message>
+        <source>&amp;Stun</source>
+        <translation>Be&amp;täubung</translation>
+    </message>
+    <message>
+        <source>&amp;Berserk</source>
+        <translation>&amp;Berserkerwut</translation>
+    </message>
+    <message>
+        <source>&amp;Double Hit</source>
+        <translation>&amp;Doppelschlag</translation>
+    </message>
+    <message>
+        <source>S&amp;mite</source>
+        <translation>&amp;Strafschlag</translation>
+    </message>
+    <message>
+        <source>Ba&amp;ndage</source>
+        <translation>&amp;Verband</translation>
+    </message>
+    <message>
+        <source>&amp;Inventory</source>
+        <translation>&amp;Inventar</translation>
     </message>
 </context>
 <context>
@@ -267,7 +295,7 @@
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation>Ben&amp;utzen</translation>
+        <translation>&amp;Einsetzen</translation>
     </message>
 </context>
 <context>
@@ -398,8 +426,8 @@
         <translation>Danke fürs Spielen!</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -477,7 +505,7 @@
     </message>
     <message>
         <source>EP = </source>
-        <translation>EP = </translation>
+        <translation>Energie = </translation>
     </message>
     <message>
         <source>Attack = </source>
@@ -517,7 +545,7 @@
     </message>
     <message>
         <source>HP %1, EP %2, Attack %3, Defense %4, Gold %5</source>
-        <translation>LP %1, EP %2, Angriff %3, Abwehr %4, Gold %5</translation>
+        <translation>LP %1, Energie %2, Angriff %3, Abwehr %4, Gold %5</translation>
     </message>
 </context>
 <context>
@@ -525,14 +553,6 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>Story</source>
-        <translation>Geschichte</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
     </message>
     <message>
         <source>AHH......</source>
@@ -549,6 +569,14 @@
     <message>
         <source>You Have Won!</source>
         <translation>Du hast gewonnen!</translation>
+    </message>
+    <message>
+        <source>&amp;Story</source>
+        <translation>&amp;Geschichte</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
     </message>
 </context>
 <context>
@@ -634,6 +662,30 @@
             <numerusform>noch %n Punkte</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Pound</source>
+        <translation>&amp;Wuchtschlag</translation>
+    </message>
+    <message>
+        <source>&amp;Stun</source>
+        <translation>Be&amp;täubung</translation>
+    </message>
+    <message>
+        <source>&amp;Berserk</source>
+        <translation>&amp;Berserkerwut</translation>
+    </message>
+    <message>
+        <source>&amp;Double Hit</source>
+        <translation>&amp;Doppelschlag</translation>
+    </message>
+    <message>
+        <source>S&amp;mite</source>
+        <translation>&amp;Strafschlag</translation>
+    </message>
+    <message>
+        <source>B&amp;andage</source>
+        <translation>&amp;Verband</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmInventory</name>
@@ -648,30 +700,6 @@
     <message>
         <source>You</source>
         <translation>Du</translation>
-    </message>
-    <message>
-        <source>Head:</source>
-        <translation>Kopf:</translation>
-    </message>
-    <message>
-        <source>Body:</source>
-        <translation>Körper:</translation>
-    </message>
-    <message>
-        <source>Arms:</source>
-        <translation>Arme:</translation>
-    </message>
-    <message>
-        <source>Legs:</source>
-        <translation>Beine:</translation>
-    </message>
-    <message>
-        <source>Left hand:</source>
-        <translation>Linke Hand:</translation>
-    </message>
-    <message>
-        <source>Right hand:</source>
-        <translation>Rechte Hand:</translation>
     </message>
     <message>
         <source>Take off</source>
@@ -714,25 +742,37 @@
         <source>Dropped %1</source>
         <translation>%1 weggeworfen</translation>
     </message>
+    <message>
+        <source>Bac&amp;kpack</source>
+        <translation>R&amp;ucksack</translation>
+    </message>
+    <message>
+        <source>&amp;Head:</source>
+        <translation>&amp;Kopf:</translation>
+    </message>
+    <message>
+        <source>&amp;Body:</source>
+        <translation>Kör&amp;per:</translation>
+    </message>
+    <message>
+        <source>&amp;Arms:</source>
+        <translation>Ar&amp;me:</translation>
+    </message>
+    <message>
+        <source>&amp;Legs:</source>
+        <translation>&amp;Beine:</translation>
+    </message>
+    <message>
+        <source>L&amp;eft hand:</source>
+        <translation>&amp;Linke Hand:</translation>
+    </message>
+    <message>
+        <source>&amp;Right hand:</source>
+        <translation>&amp;Rechte Hand:</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmMain</name>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>W</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>O</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
     <message>
         <source>Enter &amp;Town</source>
         <translation>S&amp;tadt betreten</translation>
@@ -757,6 +797,22 @@
         <source>%1 button, Alt+%2</source>
         <translation>Knopf %1, Alt+%2</translation>
     </message>
+    <message>
+        <source>&amp;N</source>
+        <translation>&amp;N</translation>
+    </message>
+    <message>
+        <source>&amp;W</source>
+        <translation>&amp;W</translation>
+    </message>
+    <message>
+        <source>&amp;E</source>
+        <translation>&amp;O</translation>
+    </message>
+    <message>
+        <source>&amp;S</source>
+        <translation>&amp;S</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmStatus</name>
@@ -770,7 +826,7 @@
     </message>
     <message>
         <source>EP</source>
-        <translation>EP</translation>
+        <translation>Energie</translation>
     </message>
     <message>
         <source>Attack</source>
@@ -838,32 +894,12 @@
         <translation>Sch&amp;wierigkeit</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Leicht</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Schwer</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Story</source>
-        <translation>Geschichte</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
     </message>
     <message>
         <source>&amp;Blacksmith</source>
@@ -880,6 +916,26 @@
     <message>
         <source>&amp;Leave Town</source>
         <translation>Stadt &amp;verlassen</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Leicht</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Schwer</translation>
+    </message>
+    <message>
+        <source>&amp;Story</source>
+        <translation>&amp;Geschichte</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
     </message>
 </context>
 <context>
@@ -939,6 +995,11 @@
     <message>
         <source>You gave %1 gold; you have %2 gold</source>
         <translation>Du hast %1 Gold gespendet; du hast noch %2 Gold</translation>
+    </message>
+    <message>
+        <source>&amp;Heal</source>
+        <comment>the letter of the Heal button, whose caption shows the price</comment>
+        <translation>&amp;Heilen</translation>
     </message>
 </context>
 <context>
@@ -1133,7 +1194,7 @@
     </message>
     <message>
         <source>Restoring potion</source>
-        <translation>Stärkungstrank</translation>
+        <translation>Energietrank</translation>
     </message>
     <message>
         <source>A glowing liquid sits inside the glass</source>
@@ -1142,6 +1203,156 @@
     <message>
         <source>Key</source>
         <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Rusty Knife</source>
+        <comment>object</comment>
+        <translation>Rostiges Messer</translation>
+    </message>
+    <message>
+        <source>Dagger</source>
+        <comment>object</comment>
+        <translation>Dolch</translation>
+    </message>
+    <message>
+        <source>Short Sword</source>
+        <comment>object</comment>
+        <translation>Kurzschwert</translation>
+    </message>
+    <message>
+        <source>Bastard Sword</source>
+        <comment>object</comment>
+        <translation>Anderthalbhänder</translation>
+    </message>
+    <message>
+        <source>Long Sword</source>
+        <comment>object</comment>
+        <translation>Langschwert</translation>
+    </message>
+    <message>
+        <source>Claymore</source>
+        <comment>object</comment>
+        <translation>Claymore</translation>
+    </message>
+    <message>
+        <source>Flamebegche</source>
+        <comment>object</comment>
+        <translation>Flamberge</translation>
+    </message>
+    <message>
+        <source>Slasher Sword</source>
+        <comment>object</comment>
+        <translation>Schlitzerschwert</translation>
+    </message>
+    <message>
+        <source>Flame Sword</source>
+        <comment>object</comment>
+        <translation>Feuerschwert</translation>
+    </message>
+    <message>
+        <source>Leather Coif</source>
+        <comment>object</comment>
+        <translation>Lederhaube</translation>
+    </message>
+    <message>
+        <source>Chainmail Coif</source>
+        <comment>object</comment>
+        <translation>Kettenhaube</translation>
+    </message>
+    <message>
+        <source>Helmet</source>
+        <comment>object</comment>
+        <translation>Helm</translation>
+    </message>
+    <message>
+        <source>Reinforced Helmet</source>
+        <comment>object</comment>
+        <translation>Verstärkten Helm</translation>
+    </message>
+    <message>
+        <source>Leather Sleeves</source>
+        <comment>object</comment>
+        <translation>Lederärmel</translation>
+    </message>
+    <message>
+        <source>Chainmail Sleeves</source>
+        <comment>object</comment>
+        <translation>Kettenärmel</translation>
+    </message>
+    <message>
+        <source>Leather Breastplate</source>
+        <comment>object</comment>
+        <translation>Lederbrustpanzer</translation>
+    </message>
+    <message>
+        <source>Chain Breastplate</source>
+        <comment>object</comment>
+        <translation>Kettenbrustpanzer</translation>
+    </message>
+    <message>
+        <source>Dragon Breastplate</source>
+        <comment>object</comment>
+        <translation>Drachenbrustpanzer</translation>
+    </message>
+    <message>
+        <source>Leather Leggings</source>
+        <comment>object</comment>
+        <translation>Lederbeinlinge</translation>
+    </message>
+    <message>
+        <source>Chainmail Leggings</source>
+        <comment>object</comment>
+        <translation>Kettenbeinlinge</translation>
+    </message>
+    <message>
+        <source>Small Shield</source>
+        <comment>object</comment>
+        <translation>Kleinen Schild</translation>
+    </message>
+    <message>
+        <source>Large Shield</source>
+        <comment>object</comment>
+        <translation>Großen Schild</translation>
+    </message>
+    <message>
+        <source>Tower Shield</source>
+        <comment>object</comment>
+        <translation>Turmschild</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <comment>object</comment>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Light healing potion</source>
+        <comment>object</comment>
+        <translation>Leichten Heiltrank</translation>
+    </message>
+    <message>
+        <source>Healing potion</source>
+        <comment>object</comment>
+        <translation>Heiltrank</translation>
+    </message>
+    <message>
+        <source>Super healing potion</source>
+        <comment>object</comment>
+        <translation>Super-Heiltrank</translation>
+    </message>
+    <message>
+        <source>Poison bomb</source>
+        <comment>object</comment>
+        <translation>Giftbombe</translation>
+    </message>
+    <message>
+        <source>Smoke bomb</source>
+        <comment>object</comment>
+        <translation>Rauchbombe</translation>
+    </message>
+    <message>
+        <source>Restoring potion</source>
+        <comment>object</comment>
+        <translation>Energietrank</translation>
     </message>
 </context>
 <context>
@@ -1341,7 +1552,7 @@
     </message>
     <message>
         <source>&amp;Climb Up</source>
-        <translation>&amp;Aufsteigen</translation>
+        <translation>A&amp;ufsteigen</translation>
     </message>
     <message>
         <source>Caves</source>
@@ -1501,7 +1712,7 @@
     </message>
     <message>
         <source>EP</source>
-        <translation>EP</translation>
+        <translation>Energie</translation>
     </message>
     <message>
         <source>You feel stronger</source>

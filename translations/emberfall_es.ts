@@ -15,22 +15,6 @@
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <source>New Game</source>
-        <translation>Nueva partida</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
         <source>Emberfall Files (*.efs)</source>
         <translation>Partidas de Emberfall (*.efs)</translation>
     </message>
@@ -53,6 +37,22 @@
     <message>
         <source>Existing file is not writable</source>
         <translation>No se puede escribir en el archivo existente</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation type="unfinished">&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished">&amp;Salir</translation>
     </message>
 </context>
 <context>
@@ -135,6 +135,34 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Pound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Berserk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Double Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;mite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ba&amp;ndage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Inventory</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -398,8 +426,8 @@
         <translation>¡Gracias por jugar!</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -527,14 +555,6 @@
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>Story</source>
-        <translation>Historia</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
         <source>AHH......</source>
         <translation>AAAH......</translation>
     </message>
@@ -549,6 +569,14 @@
     <message>
         <source>You Have Won!</source>
         <translation>¡Has ganado!</translation>
+    </message>
+    <message>
+        <source>&amp;Story</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -634,6 +662,30 @@
             <numerusform>quedan %n puntos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Pound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Berserk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Double Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;mite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B&amp;andage</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ef::frmInventory</name>
@@ -648,30 +700,6 @@
     <message>
         <source>You</source>
         <translation>Tú</translation>
-    </message>
-    <message>
-        <source>Head:</source>
-        <translation>Cabeza:</translation>
-    </message>
-    <message>
-        <source>Body:</source>
-        <translation>Cuerpo:</translation>
-    </message>
-    <message>
-        <source>Arms:</source>
-        <translation>Brazos:</translation>
-    </message>
-    <message>
-        <source>Legs:</source>
-        <translation>Piernas:</translation>
-    </message>
-    <message>
-        <source>Left hand:</source>
-        <translation>Mano izquierda:</translation>
-    </message>
-    <message>
-        <source>Right hand:</source>
-        <translation>Mano derecha:</translation>
     </message>
     <message>
         <source>Take off</source>
@@ -714,25 +742,37 @@
         <source>Dropped %1</source>
         <translation>Has tirado %1</translation>
     </message>
+    <message>
+        <source>Bac&amp;kpack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Head:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Body:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Arms:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Legs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&amp;eft hand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Right hand:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ef::frmMain</name>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>O</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>E</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
     <message>
         <source>Enter &amp;Town</source>
         <translation>Entrar al &amp;pueblo</translation>
@@ -756,6 +796,22 @@
     <message>
         <source>%1 button, Alt+%2</source>
         <translation>Botón %1, Alt+%2</translation>
+    </message>
+    <message>
+        <source>&amp;N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;S</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -838,32 +894,12 @@
         <translation>Di&amp;ficultad</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Fácil</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difícil</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Story</source>
-        <translation>Historia</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
     </message>
     <message>
         <source>&amp;Blacksmith</source>
@@ -880,6 +916,26 @@
     <message>
         <source>&amp;Leave Town</source>
         <translation>Sa&amp;lir del pueblo</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Story</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -939,6 +995,11 @@
     <message>
         <source>You gave %1 gold; you have %2 gold</source>
         <translation>Has donado %1 monedas de oro; te quedan %2 monedas de oro</translation>
+    </message>
+    <message>
+        <source>&amp;Heal</source>
+        <comment>the letter of the Heal button, whose caption shows the price</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1203,156 @@
     <message>
         <source>Key</source>
         <translation>Llave</translation>
+    </message>
+    <message>
+        <source>Rusty Knife</source>
+        <comment>object</comment>
+        <translation type="unfinished">Cuchillo oxidado</translation>
+    </message>
+    <message>
+        <source>Dagger</source>
+        <comment>object</comment>
+        <translation type="unfinished">Daga</translation>
+    </message>
+    <message>
+        <source>Short Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Espada corta</translation>
+    </message>
+    <message>
+        <source>Bastard Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Espada bastarda</translation>
+    </message>
+    <message>
+        <source>Long Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Espada larga</translation>
+    </message>
+    <message>
+        <source>Claymore</source>
+        <comment>object</comment>
+        <translation type="unfinished">Claymore</translation>
+    </message>
+    <message>
+        <source>Flamebegche</source>
+        <comment>object</comment>
+        <translation type="unfinished">Flamberge</translation>
+    </message>
+    <message>
+        <source>Slasher Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Espada desgarradora</translation>
+    </message>
+    <message>
+        <source>Flame Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Espada de fuego</translation>
+    </message>
+    <message>
+        <source>Leather Coif</source>
+        <comment>object</comment>
+        <translation type="unfinished">Cofia de cuero</translation>
+    </message>
+    <message>
+        <source>Chainmail Coif</source>
+        <comment>object</comment>
+        <translation type="unfinished">Cofia de malla</translation>
+    </message>
+    <message>
+        <source>Helmet</source>
+        <comment>object</comment>
+        <translation type="unfinished">Yelmo</translation>
+    </message>
+    <message>
+        <source>Reinforced Helmet</source>
+        <comment>object</comment>
+        <translation type="unfinished">Yelmo reforzado</translation>
+    </message>
+    <message>
+        <source>Leather Sleeves</source>
+        <comment>object</comment>
+        <translation type="unfinished">Mangas de cuero</translation>
+    </message>
+    <message>
+        <source>Chainmail Sleeves</source>
+        <comment>object</comment>
+        <translation type="unfinished">Mangas de malla</translation>
+    </message>
+    <message>
+        <source>Leather Breastplate</source>
+        <comment>object</comment>
+        <translation type="unfinished">Peto de cuero</translation>
+    </message>
+    <message>
+        <source>Chain Breastplate</source>
+        <comment>object</comment>
+        <translation type="unfinished">Peto de malla</translation>
+    </message>
+    <message>
+        <source>Dragon Breastplate</source>
+        <comment>object</comment>
+        <translation type="unfinished">Peto de dragón</translation>
+    </message>
+    <message>
+        <source>Leather Leggings</source>
+        <comment>object</comment>
+        <translation type="unfinished">Perneras de cuero</translation>
+    </message>
+    <message>
+        <source>Chainmail Leggings</source>
+        <comment>object</comment>
+        <translation type="unfinished">Perneras de malla</translation>
+    </message>
+    <message>
+        <source>Small Shield</source>
+        <comment>object</comment>
+        <translation type="unfinished">Escudo pequeño</translation>
+    </message>
+    <message>
+        <source>Large Shield</source>
+        <comment>object</comment>
+        <translation type="unfinished">Escudo grande</translation>
+    </message>
+    <message>
+        <source>Tower Shield</source>
+        <comment>object</comment>
+        <translation type="unfinished">Pavés</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <comment>object</comment>
+        <translation type="unfinished">Llave</translation>
+    </message>
+    <message>
+        <source>Light healing potion</source>
+        <comment>object</comment>
+        <translation type="unfinished">Poción de curación leve</translation>
+    </message>
+    <message>
+        <source>Healing potion</source>
+        <comment>object</comment>
+        <translation type="unfinished">Poción de curación</translation>
+    </message>
+    <message>
+        <source>Super healing potion</source>
+        <comment>object</comment>
+        <translation type="unfinished">Poción de curación suprema</translation>
+    </message>
+    <message>
+        <source>Poison bomb</source>
+        <comment>object</comment>
+        <translation type="unfinished">Bomba venenosa</translation>
+    </message>
+    <message>
+        <source>Smoke bomb</source>
+        <comment>object</comment>
+        <translation type="unfinished">Bomba de humo</translation>
+    </message>
+    <message>
+        <source>Restoring potion</source>
+        <comment>object</comment>
+        <translation type="unfinished">Poción reconstituyente</translation>
     </message>
 </context>
 <context>

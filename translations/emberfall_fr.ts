@@ -15,22 +15,6 @@
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <source>New Game</source>
-        <translation>Nouvelle partie</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
         <source>Emberfall Files (*.efs)</source>
         <translation>Parties Emberfall (*.efs)</translation>
     </message>
@@ -40,19 +24,35 @@
     </message>
     <message>
         <source>Unable to load file. May be an old file, be corrupted,or not a proper save file.</source>
-        <translation>Impossible de charger le fichier. Il est peut-être trop ancien, endommagé, ou ce n&apos;est pas une partie sauvegardée.</translation>
+        <translation>Impossible de charger le fichier. Il est peut-être trop ancien, endommagé, ou ce n’est pas une partie sauvegardée.</translation>
     </message>
     <message>
         <source>Unable to save the game to %1: %2</source>
-        <translation>Impossible d&apos;enregistrer la partie dans %1&#xa0;: %2</translation>
+        <translation>Impossible d’enregistrer la partie dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Save failed</source>
-        <translation>Échec de l&apos;enregistrement</translation>
+        <translation>Échec de l’enregistrement</translation>
     </message>
     <message>
         <source>Existing file is not writable</source>
-        <translation>Le fichier existant n&apos;est pas accessible en écriture</translation>
+        <translation>Le fichier existant n’est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
@@ -135,6 +135,34 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>Annu&amp;ler</translation>
+    </message>
+    <message>
+        <source>&amp;Pound</source>
+        <translation>&amp;Coup de masse</translation>
+    </message>
+    <message>
+        <source>&amp;Stun</source>
+        <translation>É&amp;tourdissement</translation>
+    </message>
+    <message>
+        <source>&amp;Berserk</source>
+        <translation>&amp;Furie</translation>
+    </message>
+    <message>
+        <source>&amp;Double Hit</source>
+        <translation>Coup &amp;double</translation>
+    </message>
+    <message>
+        <source>S&amp;mite</source>
+        <translation>C&amp;hâtiment</translation>
+    </message>
+    <message>
+        <source>Ba&amp;ndage</source>
+        <translation>&amp;Bandage</translation>
+    </message>
+    <message>
+        <source>&amp;Inventory</source>
+        <translation>&amp;Inventaire</translation>
     </message>
 </context>
 <context>
@@ -318,7 +346,7 @@
     </message>
     <message>
         <source>You NEED Energy</source>
-        <translation>Il vous FAUT de l&apos;énergie</translation>
+        <translation>Il vous FAUT de l’énergie</translation>
     </message>
     <message>
         <source>Whoops</source>
@@ -367,7 +395,7 @@
     <name>ef::frmAbout</name>
     <message>
         <source>About Emberfall</source>
-        <translation>À propos d&apos;Emberfall</translation>
+        <translation>À propos d’Emberfall</translation>
     </message>
     <message>
         <source>Emberfall</source>
@@ -379,11 +407,11 @@
     </message>
     <message>
         <source>A small role-playing game of a mining town and its dragon.</source>
-        <translation>Un petit jeu de rôle autour d&apos;une ville minière et de son dragon.</translation>
+        <translation>Un petit jeu de rôle autour d’une ville minière et de son dragon.</translation>
     </message>
     <message>
         <source>Written by the Emberfall developers.</source>
-        <translation>Écrit par les développeurs d&apos;Emberfall.</translation>
+        <translation>Écrit par les développeurs d’Emberfall.</translation>
     </message>
     <message>
         <source>Built with Qt; pictures drawn for the game.</source>
@@ -391,15 +419,15 @@
     </message>
     <message>
         <source>Free to play, share and change.</source>
-        <translation>Libre d&apos;être joué, partagé et modifié.</translation>
+        <translation>Libre d’être joué, partagé et modifié.</translation>
     </message>
     <message>
         <source>Thank you for playing!</source>
-        <translation>Merci d&apos;avoir joué&#xa0;!</translation>
+        <translation>Merci d’avoir joué&#xa0;!</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -458,11 +486,11 @@
     </message>
     <message>
         <source>Bought %1; you have %2 gold</source>
-        <translation>Achat : %1 ; il vous reste %2 pièces d’or</translation>
+        <translation>Achat&#xa0;: %1&#xa0;; il vous reste %2 pièces d’or</translation>
     </message>
     <message>
         <source>Sold %1; you have %2 gold</source>
-        <translation>Vente : %1 ; vous avez %2 pièces d’or</translation>
+        <translation>Vente&#xa0;: %1&#xa0;; vous avez %2 pièces d’or</translation>
     </message>
 </context>
 <context>
@@ -501,7 +529,7 @@
     </message>
     <message>
         <source>Roll the dice first!</source>
-        <translation>Lancez d&apos;abord les dés&#xa0;!</translation>
+        <translation>Lancez d’abord les dés&#xa0;!</translation>
     </message>
     <message>
         <source>DUH!</source>
@@ -524,15 +552,7 @@
     <name>ef::frmDeath</name>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>Story</source>
-        <translation>Histoire</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>AHH......</source>
@@ -549,6 +569,14 @@
     <message>
         <source>You Have Won!</source>
         <translation>Vous avez gagné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>&amp;Story</source>
+        <translation>&amp;Histoire</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
     </message>
 </context>
 <context>
@@ -607,7 +635,7 @@
     </message>
     <message>
         <source>level %1; no points left</source>
-        <translation>niveau %1 ; plus aucun point</translation>
+        <translation>niveau %1&#xa0;; plus aucun point</translation>
     </message>
     <message>
         <source>1 point left</source>
@@ -615,7 +643,7 @@
     </message>
     <message>
         <source>level %1; raise for one point, %2</source>
-        <translation>niveau %1 ; augmenter pour un point, %2</translation>
+        <translation>niveau %1&#xa0;; augmenter pour un point, %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -634,6 +662,30 @@
             <numerusform>il reste %n points</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Pound</source>
+        <translation>&amp;Coup de masse</translation>
+    </message>
+    <message>
+        <source>&amp;Stun</source>
+        <translation>É&amp;tourdissement</translation>
+    </message>
+    <message>
+        <source>&amp;Berserk</source>
+        <translation>&amp;Furie</translation>
+    </message>
+    <message>
+        <source>&amp;Double Hit</source>
+        <translation>Coup &amp;double</translation>
+    </message>
+    <message>
+        <source>S&amp;mite</source>
+        <translation>C&amp;hâtiment</translation>
+    </message>
+    <message>
+        <source>B&amp;andage</source>
+        <translation>&amp;Bandage</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmInventory</name>
@@ -650,30 +702,6 @@
         <translation>Vous</translation>
     </message>
     <message>
-        <source>Head:</source>
-        <translation>Tête&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Body:</source>
-        <translation>Corps&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Arms:</source>
-        <translation>Bras&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Legs:</source>
-        <translation>Jambes&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Left hand:</source>
-        <translation>Main gauche&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Right hand:</source>
-        <translation>Main droite&#xa0;:</translation>
-    </message>
-    <message>
         <source>Take off</source>
         <translation>Retirer</translation>
     </message>
@@ -687,7 +715,7 @@
     </message>
     <message>
         <source>&amp;Drop</source>
-        <translation>&amp;Jeter</translation>
+        <translation>Jet&amp;er</translation>
     </message>
     <message>
         <source>&amp;Close Backpack</source>
@@ -712,27 +740,39 @@
     </message>
     <message>
         <source>Dropped %1</source>
-        <translation>Jeté : %1</translation>
+        <translation>Jeté&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kpack</source>
+        <translation>&amp;Sac à dos</translation>
+    </message>
+    <message>
+        <source>&amp;Head:</source>
+        <translation>&amp;Tête&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Body:</source>
+        <translation>&amp;Corps&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Arms:</source>
+        <translation>B&amp;ras&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Legs:</source>
+        <translation>&amp;Jambes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>L&amp;eft hand:</source>
+        <translation>Main &amp;gauche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Right hand:</source>
+        <translation>Main &amp;droite&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>ef::frmMain</name>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>O</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>E</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
     <message>
         <source>Enter &amp;Town</source>
         <translation>Entrer en &amp;ville</translation>
@@ -756,6 +796,22 @@
     <message>
         <source>%1 button, Alt+%2</source>
         <translation>Bouton %1, Alt+%2</translation>
+    </message>
+    <message>
+        <source>&amp;N</source>
+        <translation>&amp;N</translation>
+    </message>
+    <message>
+        <source>&amp;W</source>
+        <translation>&amp;O</translation>
+    </message>
+    <message>
+        <source>&amp;E</source>
+        <translation>&amp;E</translation>
+    </message>
+    <message>
+        <source>&amp;S</source>
+        <translation>&amp;S</translation>
     </message>
 </context>
 <context>
@@ -804,7 +860,7 @@
     <message>
         <source>%1: %2</source>
         <comment>the status panel&apos;s caption and its figures</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>, </source>
@@ -820,7 +876,7 @@
     </message>
     <message>
         <source>E&amp;xit Story</source>
-        <translation>&amp;Quitter l&apos;histoire</translation>
+        <translation>&amp;Quitter l’histoire</translation>
     </message>
     <message>
         <source>&amp;Next -&gt;</source>
@@ -838,32 +894,12 @@
         <translation>&amp;Difficulté</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Facile</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difficile</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Story</source>
-        <translation>Histoire</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
     </message>
     <message>
         <source>&amp;Blacksmith</source>
@@ -880,6 +916,26 @@
     <message>
         <source>&amp;Leave Town</source>
         <translation>&amp;Quitter la ville</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Facile</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difficile</translation>
+    </message>
+    <message>
+        <source>&amp;Story</source>
+        <translation>&amp;Histoire</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
     </message>
 </context>
 <context>
@@ -914,7 +970,7 @@
     </message>
     <message>
         <source>&amp;Leave Church</source>
-        <translation>&amp;Quitter l&apos;église</translation>
+        <translation>&amp;Quitter l’église</translation>
     </message>
     <message>
         <source>Heal ($%1)</source>
@@ -926,11 +982,11 @@
     </message>
     <message>
         <source>Bought %1; you have %2 gold</source>
-        <translation>Achat : %1 ; il vous reste %2 pièces d’or</translation>
+        <translation>Achat&#xa0;: %1&#xa0;; il vous reste %2 pièces d’or</translation>
     </message>
     <message>
         <source>Healed to %1 hit points; you have %2 gold</source>
-        <translation>Soins : %1 PV ; il vous reste %2 pièces d’or</translation>
+        <translation>Soins&#xa0;: %1 PV&#xa0;; il vous reste %2 pièces d’or</translation>
     </message>
     <message>
         <source>Hit points %1 of %2</source>
@@ -938,7 +994,12 @@
     </message>
     <message>
         <source>You gave %1 gold; you have %2 gold</source>
-        <translation>Vous avez donné %1 pièces d’or ; il vous reste %2 pièces d’or</translation>
+        <translation>Vous avez donné %1 pièces d’or&#xa0;; il vous reste %2 pièces d’or</translation>
+    </message>
+    <message>
+        <source>&amp;Heal</source>
+        <comment>the letter of the Heal button, whose caption shows the price</comment>
+        <translation>&amp;Soigner</translation>
     </message>
 </context>
 <context>
@@ -965,7 +1026,7 @@
     </message>
     <message>
         <source>Longer than a dagger, but shorter than a longsword, a short sword is mainly used for stabbing</source>
-        <translation>Plus longue qu&apos;une dague mais plus courte qu&apos;une épée longue, l&apos;épée courte sert surtout à frapper d&apos;estoc</translation>
+        <translation>Plus longue qu’une dague mais plus courte qu’une épée longue, l’épée courte sert surtout à frapper d’estoc</translation>
     </message>
     <message>
         <source>Bastard Sword</source>
@@ -973,7 +1034,7 @@
     </message>
     <message>
         <source>Halfway between a one-handed sword and a two-handed sword, it can either be wielded with one or two hands</source>
-        <translation>À mi-chemin entre l&apos;épée à une main et l&apos;épée à deux mains, elle se manie à une ou à deux mains</translation>
+        <translation>À mi-chemin entre l’épée à une main et l’épée à deux mains, elle se manie à une ou à deux mains</translation>
     </message>
     <message>
         <source>Long Sword</source>
@@ -993,7 +1054,7 @@
     </message>
     <message>
         <source>Able to pass through almost all armor, the blade narrows to a pinpoint edge</source>
-        <translation>Sa lame s&apos;effile en une pointe d&apos;aiguille qui traverse presque toutes les armures</translation>
+        <translation>Sa lame s’effile en une pointe d’aiguille qui traverse presque toutes les armures</translation>
     </message>
     <message>
         <source>Flame Sword</source>
@@ -1121,7 +1182,7 @@
     </message>
     <message>
         <source>A foul-looking potion enclosed in highly breakable glass</source>
-        <translation>Une potion à l&apos;air infect, enfermée dans un verre très fragile</translation>
+        <translation>Une potion à l’air infect, enfermée dans un verre très fragile</translation>
     </message>
     <message>
         <source>Smoke bomb</source>
@@ -1142,6 +1203,156 @@
     <message>
         <source>Key</source>
         <translation>Clé</translation>
+    </message>
+    <message>
+        <source>Rusty Knife</source>
+        <comment>object</comment>
+        <translation>couteau rouillé</translation>
+    </message>
+    <message>
+        <source>Dagger</source>
+        <comment>object</comment>
+        <translation>dague</translation>
+    </message>
+    <message>
+        <source>Short Sword</source>
+        <comment>object</comment>
+        <translation>épée courte</translation>
+    </message>
+    <message>
+        <source>Bastard Sword</source>
+        <comment>object</comment>
+        <translation>épée bâtarde</translation>
+    </message>
+    <message>
+        <source>Long Sword</source>
+        <comment>object</comment>
+        <translation>épée longue</translation>
+    </message>
+    <message>
+        <source>Claymore</source>
+        <comment>object</comment>
+        <translation>claymore</translation>
+    </message>
+    <message>
+        <source>Flamebegche</source>
+        <comment>object</comment>
+        <translation>flamberge</translation>
+    </message>
+    <message>
+        <source>Slasher Sword</source>
+        <comment>object</comment>
+        <translation>épée lacérante</translation>
+    </message>
+    <message>
+        <source>Flame Sword</source>
+        <comment>object</comment>
+        <translation>épée de feu</translation>
+    </message>
+    <message>
+        <source>Leather Coif</source>
+        <comment>object</comment>
+        <translation>coiffe de cuir</translation>
+    </message>
+    <message>
+        <source>Chainmail Coif</source>
+        <comment>object</comment>
+        <translation>coiffe de mailles</translation>
+    </message>
+    <message>
+        <source>Helmet</source>
+        <comment>object</comment>
+        <translation>casque</translation>
+    </message>
+    <message>
+        <source>Reinforced Helmet</source>
+        <comment>object</comment>
+        <translation>casque renforcé</translation>
+    </message>
+    <message>
+        <source>Leather Sleeves</source>
+        <comment>object</comment>
+        <translation>manches de cuir</translation>
+    </message>
+    <message>
+        <source>Chainmail Sleeves</source>
+        <comment>object</comment>
+        <translation>manches de mailles</translation>
+    </message>
+    <message>
+        <source>Leather Breastplate</source>
+        <comment>object</comment>
+        <translation>plastron de cuir</translation>
+    </message>
+    <message>
+        <source>Chain Breastplate</source>
+        <comment>object</comment>
+        <translation>plastron de mailles</translation>
+    </message>
+    <message>
+        <source>Dragon Breastplate</source>
+        <comment>object</comment>
+        <translation>plastron de dragon</translation>
+    </message>
+    <message>
+        <source>Leather Leggings</source>
+        <comment>object</comment>
+        <translation>jambières de cuir</translation>
+    </message>
+    <message>
+        <source>Chainmail Leggings</source>
+        <comment>object</comment>
+        <translation>jambières de mailles</translation>
+    </message>
+    <message>
+        <source>Small Shield</source>
+        <comment>object</comment>
+        <translation>petit bouclier</translation>
+    </message>
+    <message>
+        <source>Large Shield</source>
+        <comment>object</comment>
+        <translation>grand bouclier</translation>
+    </message>
+    <message>
+        <source>Tower Shield</source>
+        <comment>object</comment>
+        <translation>pavois</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <comment>object</comment>
+        <translation>clé</translation>
+    </message>
+    <message>
+        <source>Light healing potion</source>
+        <comment>object</comment>
+        <translation>potion de soin légère</translation>
+    </message>
+    <message>
+        <source>Healing potion</source>
+        <comment>object</comment>
+        <translation>potion de soin</translation>
+    </message>
+    <message>
+        <source>Super healing potion</source>
+        <comment>object</comment>
+        <translation>super potion de soin</translation>
+    </message>
+    <message>
+        <source>Poison bomb</source>
+        <comment>object</comment>
+        <translation>bombe empoisonnée</translation>
+    </message>
+    <message>
+        <source>Smoke bomb</source>
+        <comment>object</comment>
+        <translation>bombe fumigène</translation>
+    </message>
+    <message>
+        <source>Restoring potion</source>
+        <comment>object</comment>
+        <translation>potion revigorante</translation>
     </message>
 </context>
 <context>
@@ -1181,12 +1392,12 @@
     <message>
         <source>Spider</source>
         <comment>subject</comment>
-        <translation>L&apos;araignée</translation>
+        <translation>L’araignée</translation>
     </message>
     <message>
         <source>Spider</source>
         <comment>object</comment>
-        <translation>l&apos;araignée</translation>
+        <translation>l’araignée</translation>
     </message>
     <message>
         <source>Rat</source>
@@ -1251,12 +1462,12 @@
     <message>
         <source>Cave Bear</source>
         <comment>subject</comment>
-        <translation>L&apos;ours des cavernes</translation>
+        <translation>L’ours des cavernes</translation>
     </message>
     <message>
         <source>Cave Bear</source>
         <comment>object</comment>
-        <translation>l&apos;ours des cavernes</translation>
+        <translation>l’ours des cavernes</translation>
     </message>
     <message>
         <source>Skeleton</source>
@@ -1333,7 +1544,7 @@
     </message>
     <message>
         <source>&amp;Down Stairs</source>
-        <translation>&amp;Descendre l&apos;escalier</translation>
+        <translation>&amp;Descendre l’escalier</translation>
     </message>
     <message>
         <source>E&amp;xit Mines</source>
@@ -1373,7 +1584,7 @@
     </message>
     <message>
         <source>You spy a sign,&quot;Do not enter, monsters ahead,&quot;a huge door blocks your entry, there&apos;s a key hole, maybe there is a key somewhere?</source>
-        <translation>Vous apercevez un panneau&#xa0;: «&#xa0;Défense d&apos;entrer, monstres droit devant.&#xa0;» Une porte immense vous barre le passage. Il y a une serrure… peut-être une clé traîne-t-elle quelque part&#xa0;?</translation>
+        <translation>Vous apercevez un panneau&#xa0;: «&#xa0;Défense d’entrer, monstres droit devant.&#xa0;» Une porte immense vous barre le passage. Il y a une serrure… peut-être une clé traîne-t-elle quelque part&#xa0;?</translation>
     </message>
     <message>
         <source>Keep looking in the fields</source>
@@ -1381,7 +1592,7 @@
     </message>
     <message>
         <source>You find a treasure box, it contained 50 gold.</source>
-        <translation>Vous trouvez un coffre au trésor. Il contenait 50&#xa0;pièces d&apos;or.</translation>
+        <translation>Vous trouvez un coffre au trésor. Il contenait 50&#xa0;pièces d’or.</translation>
     </message>
     <message>
         <source>WOOT!</source>
@@ -1389,7 +1600,7 @@
     </message>
     <message>
         <source>This is obviously the home of a dragon. Enter?</source>
-        <translation>Voici de toute évidence l&apos;antre d&apos;un dragon. Entrer&#xa0;?</translation>
+        <translation>Voici de toute évidence l’antre d’un dragon. Entrer&#xa0;?</translation>
     </message>
     <message>
         <source>Danger</source>
@@ -1418,11 +1629,11 @@
     <name>ef::story</name>
     <message>
         <source>Hevet: a small mining town located 5 days journey south from the capital. It is located in a small valley and has a lack of open jobs. Except, of course, in the mines. Though all mining labor is taken from the town, the mines are perpetually in need of guards.</source>
-        <translation>Hevet&#xa0;: une petite ville minière à 5 jours de route au sud de la capitale. Nichée dans une petite vallée, elle manque d&apos;emplois. Sauf, bien sûr, dans les mines. Tous les mineurs ont beau venir de la ville, les mines manquent sans cesse de gardes.</translation>
+        <translation>Hevet&#xa0;: une petite ville minière à 5 jours de route au sud de la capitale. Nichée dans une petite vallée, elle manque d’emplois. Sauf, bien sûr, dans les mines. Tous les mineurs ont beau venir de la ville, les mines manquent sans cesse de gardes.</translation>
     </message>
     <message>
         <source>Low pay, work takes place in darkness, and you have to fight off huge rats. Still, it&apos;s good for desperation work, and that&apos;s where you are now. All you have to your name is a leather jacket, and a small knife. The few gold pieces you had were taken by robbers on the road.</source>
-        <translation>Une paie de misère, un travail dans le noir, et des rats géants à repousser. Pourtant, quand on est aux abois, ça fait l&apos;affaire, et vous en êtes là. Pour tout bien, vous n&apos;avez qu&apos;une veste de cuir et un petit couteau. Les quelques pièces d&apos;or que vous aviez, des brigands vous les ont prises en chemin.</translation>
+        <translation>Une paie de misère, un travail dans le noir, et des rats géants à repousser. Pourtant, quand on est aux abois, ça fait l’affaire, et vous en êtes là. Pour tout bien, vous n’avez qu’une veste de cuir et un petit couteau. Les quelques pièces d’or que vous aviez, des brigands vous les ont prises en chemin.</translation>
     </message>
     <message>
         <source>You arrive at the mines, only to find them eerily deserted. This can&apos;t be good. You start off towards Hevet, only stopping to examine what appear to be large spider tracks.</source>
@@ -1430,23 +1641,23 @@
     </message>
     <message>
         <source>You arrive at the town only to find everyone looking nervous and carrying weapons. After a little discreet listening the reason for the abandoned mine becomes clear.</source>
-        <translation>Vous arrivez en ville pour y trouver tout le monde nerveux et armé. Après avoir discrètement tendu l&apos;oreille, vous comprenez pourquoi la mine est abandonnée.</translation>
+        <translation>Vous arrivez en ville pour y trouver tout le monde nerveux et armé. Après avoir discrètement tendu l’oreille, vous comprenez pourquoi la mine est abandonnée.</translation>
     </message>
     <message>
         <source>It appears that late last week, a dragon flew into the valley and set up residence in the mines, after either chasing off or eating everyone inside. According to the latest reports, the dragon has set up camp in a new vein in the bottom level of the mine.</source>
-        <translation>Il semble qu&apos;à la fin de la semaine dernière, un dragon soit arrivé à tire-d&apos;aile dans la vallée et ait élu domicile dans les mines, après avoir chassé ou dévoré tous ceux qui s&apos;y trouvaient. D&apos;après les dernières nouvelles, le dragon s&apos;est installé dans un nouveau filon, au niveau le plus profond de la mine.</translation>
+        <translation>Il semble qu’à la fin de la semaine dernière, un dragon soit arrivé à tire-d’aile dans la vallée et ait élu domicile dans les mines, après avoir chassé ou dévoré tous ceux qui s’y trouvaient. D’après les dernières nouvelles, le dragon s’est installé dans un nouveau filon, au niveau le plus profond de la mine.</translation>
     </message>
     <message>
         <source>The mayor has offered a very large reward to anyone who will kill the Dragon. However, you would have great problems surviving an encounter at this time. There is a solution to that, of course. You will need to find enough gold to buy new equipment and only then attack.</source>
-        <translation>Le maire a promis une très forte récompense à quiconque tuera le Dragon. Mais pour l&apos;heure, vous auriez bien du mal à survivre à une rencontre. Il y a une solution, bien sûr&#xa0;: trouver assez d&apos;or pour vous acheter un nouvel équipement, et seulement ensuite attaquer.</translation>
+        <translation>Le maire a promis une très forte récompense à quiconque tuera le Dragon. Mais pour l’heure, vous auriez bien du mal à survivre à une rencontre. Il y a une solution, bien sûr&#xa0;: trouver assez d’or pour vous acheter un nouvel équipement, et seulement ensuite attaquer.</translation>
     </message>
     <message>
         <source>It looks like time for a good old fashioned Emberfall.</source>
-        <translation>On dirait bien qu&apos;il est l&apos;heure d&apos;un bon vieil Emberfall à l&apos;ancienne.</translation>
+        <translation>On dirait bien qu’il est l’heure d’un bon vieil Emberfall à l’ancienne.</translation>
     </message>
     <message>
         <source>You pull back, expecting another attack. However, the dragon is not moving. You wait for about a minute, then approach the dragon, and poke it with your sword. When it doesn&apos;t move even then, you know its dead.</source>
-        <translation>Vous reculez, vous attendant à une nouvelle attaque. Mais le dragon ne bouge pas. Vous patientez environ une minute, puis vous approchez du dragon et le piquez de votre épée. Comme il ne bouge toujours pas, vous savez qu&apos;il est mort.</translation>
+        <translation>Vous reculez, vous attendant à une nouvelle attaque. Mais le dragon ne bouge pas. Vous patientez environ une minute, puis vous approchez du dragon et le piquez de votre épée. Comme il ne bouge toujours pas, vous savez qu’il est mort.</translation>
     </message>
     <message>
         <source>You loot the hideout, and return to the surface. Understandably, the town welcomes you with open arms and immediately creates a statue of you.</source>
@@ -1457,7 +1668,7 @@
     <name>ef::town</name>
     <message>
         <source>You are too poor. Come back when you have more gold.</source>
-        <translation>Vous êtes trop pauvre. Revenez quand vous aurez plus d&apos;or.</translation>
+        <translation>Vous êtes trop pauvre. Revenez quand vous aurez plus d’or.</translation>
     </message>
     <message>
         <source>No Credit!</source>
@@ -1469,7 +1680,7 @@
     </message>
     <message>
         <source>You cannot carry any more gold.</source>
-        <translation>Vous ne pouvez pas porter davantage d&apos;or.</translation>
+        <translation>Vous ne pouvez pas porter davantage d’or.</translation>
     </message>
     <message>
         <source>No Room!</source>
@@ -1477,7 +1688,7 @@
     </message>
     <message>
         <source>Come back when you have money to give to the poor.</source>
-        <translation>Revenez quand vous aurez de l&apos;argent à donner aux pauvres.</translation>
+        <translation>Revenez quand vous aurez de l’argent à donner aux pauvres.</translation>
     </message>
     <message>
         <source>Help those in need</source>
@@ -1485,7 +1696,7 @@
     </message>
     <message>
         <source>Not enough gold</source>
-        <translation>Pas assez d&apos;or</translation>
+        <translation>Pas assez d’or</translation>
     </message>
     <message>
         <source>Not enough</source>
@@ -1513,7 +1724,7 @@
     </message>
     <message>
         <source>You feel more agile</source>
-        <translation>Votre agilité s&apos;accroît</translation>
+        <translation>Votre agilité s’accroît</translation>
     </message>
     <message>
         <source>defense</source>
@@ -1529,7 +1740,7 @@
     </message>
     <message>
         <source>You feel more skillful</source>
-        <translation>Votre habileté s&apos;accroît</translation>
+        <translation>Votre habileté s’accroît</translation>
     </message>
     <message>
         <source>skill</source>

@@ -15,22 +15,6 @@
         <translation>&amp;File</translation>
     </message>
     <message>
-        <source>New Game</source>
-        <translation>Nuova partita</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Apri</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
         <source>Emberfall Files (*.efs)</source>
         <translation>Partite di Emberfall (*.efs)</translation>
     </message>
@@ -53,6 +37,22 @@
     <message>
         <source>Existing file is not writable</source>
         <translation>Il file esistente non è scrivibile</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation type="unfinished">&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished">&amp;Esci</translation>
     </message>
 </context>
 <context>
@@ -135,6 +135,34 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>Annu&amp;lla</translation>
+    </message>
+    <message>
+        <source>&amp;Pound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Berserk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Double Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;mite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ba&amp;ndage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Inventory</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -398,8 +426,8 @@
         <translation>Grazie per aver giocato!</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -527,14 +555,6 @@
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
-        <source>Story</source>
-        <translation>Storia</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Informazioni</translation>
-    </message>
-    <message>
         <source>AHH......</source>
         <translation>AHH......</translation>
     </message>
@@ -549,6 +569,14 @@
     <message>
         <source>You Have Won!</source>
         <translation>Hai vinto!</translation>
+    </message>
+    <message>
+        <source>&amp;Story</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -634,6 +662,30 @@
             <numerusform>restano %n punti</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Pound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Berserk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Double Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;mite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B&amp;andage</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ef::frmInventory</name>
@@ -648,30 +700,6 @@
     <message>
         <source>You</source>
         <translation>Tu</translation>
-    </message>
-    <message>
-        <source>Head:</source>
-        <translation>Testa:</translation>
-    </message>
-    <message>
-        <source>Body:</source>
-        <translation>Corpo:</translation>
-    </message>
-    <message>
-        <source>Arms:</source>
-        <translation>Braccia:</translation>
-    </message>
-    <message>
-        <source>Legs:</source>
-        <translation>Gambe:</translation>
-    </message>
-    <message>
-        <source>Left hand:</source>
-        <translation>Mano sinistra:</translation>
-    </message>
-    <message>
-        <source>Right hand:</source>
-        <translation>Mano destra:</translation>
     </message>
     <message>
         <source>Take off</source>
@@ -714,25 +742,37 @@
         <source>Dropped %1</source>
         <translation>Hai gettato %1</translation>
     </message>
+    <message>
+        <source>Bac&amp;kpack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Head:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Body:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Arms:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Legs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&amp;eft hand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Right hand:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ef::frmMain</name>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>O</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>E</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
     <message>
         <source>Enter &amp;Town</source>
         <translation>Entra in &amp;città</translation>
@@ -756,6 +796,22 @@
     <message>
         <source>%1 button, Alt+%2</source>
         <translation>Pulsante %1, Alt+%2</translation>
+    </message>
+    <message>
+        <source>&amp;N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;S</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -838,32 +894,12 @@
         <translation>&amp;Difficoltà</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Facile</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normale</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difficile</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>Aiuto</translation>
-    </message>
-    <message>
-        <source>Story</source>
-        <translation>Storia</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Informazioni</translation>
     </message>
     <message>
         <source>&amp;Blacksmith</source>
@@ -880,6 +916,26 @@
     <message>
         <source>&amp;Leave Town</source>
         <translation>&amp;Esci dalla città</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Story</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -939,6 +995,11 @@
     <message>
         <source>You gave %1 gold; you have %2 gold</source>
         <translation>Hai donato %1 monete d&apos;oro; ti restano %2 monete d&apos;oro</translation>
+    </message>
+    <message>
+        <source>&amp;Heal</source>
+        <comment>the letter of the Heal button, whose caption shows the price</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1203,156 @@
     <message>
         <source>Key</source>
         <translation>Chiave</translation>
+    </message>
+    <message>
+        <source>Rusty Knife</source>
+        <comment>object</comment>
+        <translation type="unfinished">Coltello arrugginito</translation>
+    </message>
+    <message>
+        <source>Dagger</source>
+        <comment>object</comment>
+        <translation type="unfinished">Pugnale</translation>
+    </message>
+    <message>
+        <source>Short Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Spada corta</translation>
+    </message>
+    <message>
+        <source>Bastard Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Spada bastarda</translation>
+    </message>
+    <message>
+        <source>Long Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Spada lunga</translation>
+    </message>
+    <message>
+        <source>Claymore</source>
+        <comment>object</comment>
+        <translation type="unfinished">Claymore</translation>
+    </message>
+    <message>
+        <source>Flamebegche</source>
+        <comment>object</comment>
+        <translation type="unfinished">Flamberga</translation>
+    </message>
+    <message>
+        <source>Slasher Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Spada squarciatrice</translation>
+    </message>
+    <message>
+        <source>Flame Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Spada di fuoco</translation>
+    </message>
+    <message>
+        <source>Leather Coif</source>
+        <comment>object</comment>
+        <translation type="unfinished">Cuffia di cuoio</translation>
+    </message>
+    <message>
+        <source>Chainmail Coif</source>
+        <comment>object</comment>
+        <translation type="unfinished">Cuffia di maglia</translation>
+    </message>
+    <message>
+        <source>Helmet</source>
+        <comment>object</comment>
+        <translation type="unfinished">Elmo</translation>
+    </message>
+    <message>
+        <source>Reinforced Helmet</source>
+        <comment>object</comment>
+        <translation type="unfinished">Elmo rinforzato</translation>
+    </message>
+    <message>
+        <source>Leather Sleeves</source>
+        <comment>object</comment>
+        <translation type="unfinished">Maniche di cuoio</translation>
+    </message>
+    <message>
+        <source>Chainmail Sleeves</source>
+        <comment>object</comment>
+        <translation type="unfinished">Maniche di maglia</translation>
+    </message>
+    <message>
+        <source>Leather Breastplate</source>
+        <comment>object</comment>
+        <translation type="unfinished">Corazza di cuoio</translation>
+    </message>
+    <message>
+        <source>Chain Breastplate</source>
+        <comment>object</comment>
+        <translation type="unfinished">Corazza di maglia</translation>
+    </message>
+    <message>
+        <source>Dragon Breastplate</source>
+        <comment>object</comment>
+        <translation type="unfinished">Corazza di drago</translation>
+    </message>
+    <message>
+        <source>Leather Leggings</source>
+        <comment>object</comment>
+        <translation type="unfinished">Gambali di cuoio</translation>
+    </message>
+    <message>
+        <source>Chainmail Leggings</source>
+        <comment>object</comment>
+        <translation type="unfinished">Gambali di maglia</translation>
+    </message>
+    <message>
+        <source>Small Shield</source>
+        <comment>object</comment>
+        <translation type="unfinished">Scudo piccolo</translation>
+    </message>
+    <message>
+        <source>Large Shield</source>
+        <comment>object</comment>
+        <translation type="unfinished">Scudo grande</translation>
+    </message>
+    <message>
+        <source>Tower Shield</source>
+        <comment>object</comment>
+        <translation type="unfinished">Pavese</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <comment>object</comment>
+        <translation type="unfinished">Chiave</translation>
+    </message>
+    <message>
+        <source>Light healing potion</source>
+        <comment>object</comment>
+        <translation type="unfinished">Pozione curativa leggera</translation>
+    </message>
+    <message>
+        <source>Healing potion</source>
+        <comment>object</comment>
+        <translation type="unfinished">Pozione curativa</translation>
+    </message>
+    <message>
+        <source>Super healing potion</source>
+        <comment>object</comment>
+        <translation type="unfinished">Pozione curativa suprema</translation>
+    </message>
+    <message>
+        <source>Poison bomb</source>
+        <comment>object</comment>
+        <translation type="unfinished">Bomba velenosa</translation>
+    </message>
+    <message>
+        <source>Smoke bomb</source>
+        <comment>object</comment>
+        <translation type="unfinished">Bomba fumogena</translation>
+    </message>
+    <message>
+        <source>Restoring potion</source>
+        <comment>object</comment>
+        <translation type="unfinished">Pozione ristoratrice</translation>
     </message>
 </context>
 <context>

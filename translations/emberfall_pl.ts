@@ -39,20 +39,20 @@
         <translation>&amp;Plik</translation>
     </message>
     <message>
-        <source>New Game</source>
-        <translation>Nowa gra</translation>
+        <source>&amp;New Game</source>
+        <translation type="unfinished">&amp;Nowa gra</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Otwórz</translation>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Zapisz</translation>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Zakończ</translation>
+        <source>E&amp;xit</source>
+        <translation type="unfinished">&amp;Zakończ</translation>
     </message>
 </context>
 <context>
@@ -135,6 +135,34 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>&amp;Pound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Berserk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Double Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;mite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ba&amp;ndage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Inventory</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -400,8 +428,8 @@
         <translation>Dziękujemy za grę!</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -529,14 +557,6 @@
         <translation>Pomo&amp;c</translation>
     </message>
     <message>
-        <source>Story</source>
-        <translation>Opowieść</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>O grze</translation>
-    </message>
-    <message>
         <source>AHH......</source>
         <translation>AAA......</translation>
     </message>
@@ -551,6 +571,14 @@
     <message>
         <source>You Have Won!</source>
         <translation>Zwyciężasz!</translation>
+    </message>
+    <message>
+        <source>&amp;Story</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -637,6 +665,30 @@
         <comment>between two rows</comment>
         <translation>. </translation>
     </message>
+    <message>
+        <source>&amp;Pound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Berserk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Double Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;mite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B&amp;andage</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ef::frmInventory</name>
@@ -651,30 +703,6 @@
     <message>
         <source>You</source>
         <translation>Ty</translation>
-    </message>
-    <message>
-        <source>Head:</source>
-        <translation>Głowa:</translation>
-    </message>
-    <message>
-        <source>Body:</source>
-        <translation>Tułów:</translation>
-    </message>
-    <message>
-        <source>Arms:</source>
-        <translation>Ręce:</translation>
-    </message>
-    <message>
-        <source>Legs:</source>
-        <translation>Nogi:</translation>
-    </message>
-    <message>
-        <source>Left hand:</source>
-        <translation>Lewa dłoń:</translation>
-    </message>
-    <message>
-        <source>Right hand:</source>
-        <translation>Prawa dłoń:</translation>
     </message>
     <message>
         <source>Take off</source>
@@ -717,28 +745,40 @@
         <source>Dropped %1</source>
         <translation>Wyrzucono: %1</translation>
     </message>
+    <message>
+        <source>Bac&amp;kpack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Head:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Body:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Arms:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Legs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&amp;eft hand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Right hand:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ef::frmMain</name>
     <message>
         <source>Map</source>
         <translation>Mapa</translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>W</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>E</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
     </message>
     <message>
         <source>Enter &amp;Town</source>
@@ -759,6 +799,22 @@
     <message>
         <source>Open floor</source>
         <translation>Wolne przejście</translation>
+    </message>
+    <message>
+        <source>&amp;N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;S</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -841,32 +897,12 @@
         <translation>&amp;Trudność</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Łatwy</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normalny</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Trudny</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>Pomoc</translation>
-    </message>
-    <message>
-        <source>Story</source>
-        <translation>Opowieść</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>O grze</translation>
     </message>
     <message>
         <source>&amp;Blacksmith</source>
@@ -883,6 +919,26 @@
     <message>
         <source>&amp;Leave Town</source>
         <translation>&amp;Opuść miasto</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Story</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -942,6 +998,11 @@
     <message>
         <source>You gave %1 gold; you have %2 gold</source>
         <translation>Twój datek: %1; twoje złoto: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Heal</source>
+        <comment>the letter of the Heal button, whose caption shows the price</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1206,156 @@
     <message>
         <source>Key</source>
         <translation>Klucz</translation>
+    </message>
+    <message>
+        <source>Rusty Knife</source>
+        <comment>object</comment>
+        <translation type="unfinished">Zardzewiały nóż</translation>
+    </message>
+    <message>
+        <source>Dagger</source>
+        <comment>object</comment>
+        <translation type="unfinished">Sztylet</translation>
+    </message>
+    <message>
+        <source>Short Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Krótki miecz</translation>
+    </message>
+    <message>
+        <source>Bastard Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Miecz półtoraręczny</translation>
+    </message>
+    <message>
+        <source>Long Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Długi miecz</translation>
+    </message>
+    <message>
+        <source>Claymore</source>
+        <comment>object</comment>
+        <translation type="unfinished">Claymore</translation>
+    </message>
+    <message>
+        <source>Flamebegche</source>
+        <comment>object</comment>
+        <translation type="unfinished">Flamberg</translation>
+    </message>
+    <message>
+        <source>Slasher Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Miecz rozpruwacz</translation>
+    </message>
+    <message>
+        <source>Flame Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Płonący miecz</translation>
+    </message>
+    <message>
+        <source>Leather Coif</source>
+        <comment>object</comment>
+        <translation type="unfinished">Skórzany czepiec</translation>
+    </message>
+    <message>
+        <source>Chainmail Coif</source>
+        <comment>object</comment>
+        <translation type="unfinished">Kolczy czepiec</translation>
+    </message>
+    <message>
+        <source>Helmet</source>
+        <comment>object</comment>
+        <translation type="unfinished">Hełm</translation>
+    </message>
+    <message>
+        <source>Reinforced Helmet</source>
+        <comment>object</comment>
+        <translation type="unfinished">Wzmocniony hełm</translation>
+    </message>
+    <message>
+        <source>Leather Sleeves</source>
+        <comment>object</comment>
+        <translation type="unfinished">Skórzane rękawy</translation>
+    </message>
+    <message>
+        <source>Chainmail Sleeves</source>
+        <comment>object</comment>
+        <translation type="unfinished">Kolcze rękawy</translation>
+    </message>
+    <message>
+        <source>Leather Breastplate</source>
+        <comment>object</comment>
+        <translation type="unfinished">Skórzany napierśnik</translation>
+    </message>
+    <message>
+        <source>Chain Breastplate</source>
+        <comment>object</comment>
+        <translation type="unfinished">Kolczy napierśnik</translation>
+    </message>
+    <message>
+        <source>Dragon Breastplate</source>
+        <comment>object</comment>
+        <translation type="unfinished">Smoczy napierśnik</translation>
+    </message>
+    <message>
+        <source>Leather Leggings</source>
+        <comment>object</comment>
+        <translation type="unfinished">Skórzane nogawice</translation>
+    </message>
+    <message>
+        <source>Chainmail Leggings</source>
+        <comment>object</comment>
+        <translation type="unfinished">Kolcze nogawice</translation>
+    </message>
+    <message>
+        <source>Small Shield</source>
+        <comment>object</comment>
+        <translation type="unfinished">Mała tarcza</translation>
+    </message>
+    <message>
+        <source>Large Shield</source>
+        <comment>object</comment>
+        <translation type="unfinished">Duża tarcza</translation>
+    </message>
+    <message>
+        <source>Tower Shield</source>
+        <comment>object</comment>
+        <translation type="unfinished">Pawęż</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <comment>object</comment>
+        <translation type="unfinished">Klucz</translation>
+    </message>
+    <message>
+        <source>Light healing potion</source>
+        <comment>object</comment>
+        <translation type="unfinished">Słaba mikstura lecznicza</translation>
+    </message>
+    <message>
+        <source>Healing potion</source>
+        <comment>object</comment>
+        <translation type="unfinished">Mikstura lecznicza</translation>
+    </message>
+    <message>
+        <source>Super healing potion</source>
+        <comment>object</comment>
+        <translation type="unfinished">Potężna mikstura lecznicza</translation>
+    </message>
+    <message>
+        <source>Poison bomb</source>
+        <comment>object</comment>
+        <translation type="unfinished">Bomba trująca</translation>
+    </message>
+    <message>
+        <source>Smoke bomb</source>
+        <comment>object</comment>
+        <translation type="unfinished">Bomba dymna</translation>
+    </message>
+    <message>
+        <source>Restoring potion</source>
+        <comment>object</comment>
+        <translation type="unfinished">Mikstura odnowy</translation>
     </message>
 </context>
 <context>

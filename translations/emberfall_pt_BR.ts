@@ -15,22 +15,6 @@
         <translation>&amp;Arquivo</translation>
     </message>
     <message>
-        <source>New Game</source>
-        <translation>Novo jogo</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salvar</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
         <source>Emberfall Files (*.efs)</source>
         <translation>Jogos salvos do Emberfall (*.efs)</translation>
     </message>
@@ -53,6 +37,22 @@
     <message>
         <source>Existing file is not writable</source>
         <translation>O arquivo existente não permite gravação</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation type="unfinished">&amp;Novo jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished">&amp;Sair</translation>
     </message>
 </context>
 <context>
@@ -135,6 +135,34 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Pound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Berserk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Double Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;mite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ba&amp;ndage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Inventory</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -398,8 +426,8 @@
         <translation>Obrigado por jogar!</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -527,14 +555,6 @@
         <translation>A&amp;juda</translation>
     </message>
     <message>
-        <source>Story</source>
-        <translation>História</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Sobre</translation>
-    </message>
-    <message>
         <source>AHH......</source>
         <translation>AAAH......</translation>
     </message>
@@ -549,6 +569,14 @@
     <message>
         <source>You Have Won!</source>
         <translation>Você venceu!</translation>
+    </message>
+    <message>
+        <source>&amp;Story</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -634,6 +662,30 @@
             <numerusform>restam %n pontos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Pound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Berserk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Double Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;mite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B&amp;andage</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ef::frmInventory</name>
@@ -648,30 +700,6 @@
     <message>
         <source>You</source>
         <translation>Você</translation>
-    </message>
-    <message>
-        <source>Head:</source>
-        <translation>Cabeça:</translation>
-    </message>
-    <message>
-        <source>Body:</source>
-        <translation>Corpo:</translation>
-    </message>
-    <message>
-        <source>Arms:</source>
-        <translation>Braços:</translation>
-    </message>
-    <message>
-        <source>Legs:</source>
-        <translation>Pernas:</translation>
-    </message>
-    <message>
-        <source>Left hand:</source>
-        <translation>Mão esquerda:</translation>
-    </message>
-    <message>
-        <source>Right hand:</source>
-        <translation>Mão direita:</translation>
     </message>
     <message>
         <source>Take off</source>
@@ -714,25 +742,37 @@
         <source>Dropped %1</source>
         <translation>Você descartou %1</translation>
     </message>
+    <message>
+        <source>Bac&amp;kpack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Head:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Body:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Arms:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Legs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&amp;eft hand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Right hand:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ef::frmMain</name>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>O</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
     <message>
         <source>Enter &amp;Town</source>
         <translation>Entrar na &amp;cidade</translation>
@@ -756,6 +796,22 @@
     <message>
         <source>%1 button, Alt+%2</source>
         <translation>Botão %1, Alt+%2</translation>
+    </message>
+    <message>
+        <source>&amp;N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;S</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -838,32 +894,12 @@
         <translation>&amp;Dificuldade</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Fácil</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difícil</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>A&amp;juda</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>Ajuda</translation>
-    </message>
-    <message>
-        <source>Story</source>
-        <translation>História</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Sobre</translation>
     </message>
     <message>
         <source>&amp;Blacksmith</source>
@@ -880,6 +916,26 @@
     <message>
         <source>&amp;Leave Town</source>
         <translation>Sai&amp;r da cidade</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Story</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -939,6 +995,11 @@
     <message>
         <source>You gave %1 gold; you have %2 gold</source>
         <translation>Você doou %1 moedas de ouro; restam %2 moedas de ouro</translation>
+    </message>
+    <message>
+        <source>&amp;Heal</source>
+        <comment>the letter of the Heal button, whose caption shows the price</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1203,156 @@
     <message>
         <source>Key</source>
         <translation>Chave</translation>
+    </message>
+    <message>
+        <source>Rusty Knife</source>
+        <comment>object</comment>
+        <translation type="unfinished">Faca enferrujada</translation>
+    </message>
+    <message>
+        <source>Dagger</source>
+        <comment>object</comment>
+        <translation type="unfinished">Adaga</translation>
+    </message>
+    <message>
+        <source>Short Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Espada curta</translation>
+    </message>
+    <message>
+        <source>Bastard Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Espada bastarda</translation>
+    </message>
+    <message>
+        <source>Long Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Espada longa</translation>
+    </message>
+    <message>
+        <source>Claymore</source>
+        <comment>object</comment>
+        <translation type="unfinished">Claymore</translation>
+    </message>
+    <message>
+        <source>Flamebegche</source>
+        <comment>object</comment>
+        <translation type="unfinished">Flamberge</translation>
+    </message>
+    <message>
+        <source>Slasher Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Espada retalhadora</translation>
+    </message>
+    <message>
+        <source>Flame Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Espada flamejante</translation>
+    </message>
+    <message>
+        <source>Leather Coif</source>
+        <comment>object</comment>
+        <translation type="unfinished">Touca de couro</translation>
+    </message>
+    <message>
+        <source>Chainmail Coif</source>
+        <comment>object</comment>
+        <translation type="unfinished">Touca de malha</translation>
+    </message>
+    <message>
+        <source>Helmet</source>
+        <comment>object</comment>
+        <translation type="unfinished">Elmo</translation>
+    </message>
+    <message>
+        <source>Reinforced Helmet</source>
+        <comment>object</comment>
+        <translation type="unfinished">Elmo reforçado</translation>
+    </message>
+    <message>
+        <source>Leather Sleeves</source>
+        <comment>object</comment>
+        <translation type="unfinished">Mangas de couro</translation>
+    </message>
+    <message>
+        <source>Chainmail Sleeves</source>
+        <comment>object</comment>
+        <translation type="unfinished">Mangas de malha</translation>
+    </message>
+    <message>
+        <source>Leather Breastplate</source>
+        <comment>object</comment>
+        <translation type="unfinished">Peitoral de couro</translation>
+    </message>
+    <message>
+        <source>Chain Breastplate</source>
+        <comment>object</comment>
+        <translation type="unfinished">Peitoral de malha</translation>
+    </message>
+    <message>
+        <source>Dragon Breastplate</source>
+        <comment>object</comment>
+        <translation type="unfinished">Peitoral de dragão</translation>
+    </message>
+    <message>
+        <source>Leather Leggings</source>
+        <comment>object</comment>
+        <translation type="unfinished">Perneiras de couro</translation>
+    </message>
+    <message>
+        <source>Chainmail Leggings</source>
+        <comment>object</comment>
+        <translation type="unfinished">Perneiras de malha</translation>
+    </message>
+    <message>
+        <source>Small Shield</source>
+        <comment>object</comment>
+        <translation type="unfinished">Escudo pequeno</translation>
+    </message>
+    <message>
+        <source>Large Shield</source>
+        <comment>object</comment>
+        <translation type="unfinished">Escudo grande</translation>
+    </message>
+    <message>
+        <source>Tower Shield</source>
+        <comment>object</comment>
+        <translation type="unfinished">Pavês</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <comment>object</comment>
+        <translation type="unfinished">Chave</translation>
+    </message>
+    <message>
+        <source>Light healing potion</source>
+        <comment>object</comment>
+        <translation type="unfinished">Poção de cura leve</translation>
+    </message>
+    <message>
+        <source>Healing potion</source>
+        <comment>object</comment>
+        <translation type="unfinished">Poção de cura</translation>
+    </message>
+    <message>
+        <source>Super healing potion</source>
+        <comment>object</comment>
+        <translation type="unfinished">Poção de cura suprema</translation>
+    </message>
+    <message>
+        <source>Poison bomb</source>
+        <comment>object</comment>
+        <translation type="unfinished">Bomba de veneno</translation>
+    </message>
+    <message>
+        <source>Smoke bomb</source>
+        <comment>object</comment>
+        <translation type="unfinished">Bomba de fumaça</translation>
+    </message>
+    <message>
+        <source>Restoring potion</source>
+        <comment>object</comment>
+        <translation type="unfinished">Poção restauradora</translation>
     </message>
 </context>
 <context>

@@ -39,20 +39,20 @@
         <translation>&amp;Файл</translation>
     </message>
     <message>
-        <source>New Game</source>
-        <translation>Новая игра</translation>
+        <source>&amp;New Game</source>
+        <translation type="unfinished">&amp;Новая игра</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Выход</translation>
+        <source>E&amp;xit</source>
+        <translation type="unfinished">&amp;Выход</translation>
     </message>
 </context>
 <context>
@@ -135,6 +135,34 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Pound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Berserk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Double Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;mite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ba&amp;ndage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Inventory</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -400,8 +428,8 @@
         <translation>Спасибо за игру!</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -529,14 +557,6 @@
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <source>Story</source>
-        <translation>История</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Об игре</translation>
-    </message>
-    <message>
         <source>AHH......</source>
         <translation>А-А-А......</translation>
     </message>
@@ -551,6 +571,14 @@
     <message>
         <source>You Have Won!</source>
         <translation>Вы победили!</translation>
+    </message>
+    <message>
+        <source>&amp;Story</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -637,6 +665,30 @@
         <comment>between two rows</comment>
         <translation>. </translation>
     </message>
+    <message>
+        <source>&amp;Pound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Berserk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Double Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;mite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B&amp;andage</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ef::frmInventory</name>
@@ -651,30 +703,6 @@
     <message>
         <source>You</source>
         <translation>Вы</translation>
-    </message>
-    <message>
-        <source>Head:</source>
-        <translation>Голова:</translation>
-    </message>
-    <message>
-        <source>Body:</source>
-        <translation>Тело:</translation>
-    </message>
-    <message>
-        <source>Arms:</source>
-        <translation>Руки:</translation>
-    </message>
-    <message>
-        <source>Legs:</source>
-        <translation>Ноги:</translation>
-    </message>
-    <message>
-        <source>Left hand:</source>
-        <translation>Левая рука:</translation>
-    </message>
-    <message>
-        <source>Right hand:</source>
-        <translation>Правая рука:</translation>
     </message>
     <message>
         <source>Take off</source>
@@ -717,28 +745,40 @@
         <source>Dropped %1</source>
         <translation>Выброшено: %1</translation>
     </message>
+    <message>
+        <source>Bac&amp;kpack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Head:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Body:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Arms:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Legs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&amp;eft hand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Right hand:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ef::frmMain</name>
     <message>
         <source>Map</source>
         <translation>Карта</translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation>С</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>З</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>В</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>Ю</translation>
     </message>
     <message>
         <source>Enter &amp;Town</source>
@@ -759,6 +799,22 @@
     <message>
         <source>Open floor</source>
         <translation>Свободный проход</translation>
+    </message>
+    <message>
+        <source>&amp;N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;S</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -841,32 +897,12 @@
         <translation>Сл&amp;ожность</translation>
     </message>
     <message>
-        <source>Easy</source>
-        <translation>Лёгкая</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Обычная</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Трудная</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>Help</source>
         <translation>Справка</translation>
-    </message>
-    <message>
-        <source>Story</source>
-        <translation>История</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Об игре</translation>
     </message>
     <message>
         <source>&amp;Blacksmith</source>
@@ -883,6 +919,26 @@
     <message>
         <source>&amp;Leave Town</source>
         <translation>&amp;Покинуть город</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Story</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -942,6 +998,11 @@
     <message>
         <source>You gave %1 gold; you have %2 gold</source>
         <translation>Пожертвовано: %1; золота у вас: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Heal</source>
+        <comment>the letter of the Heal button, whose caption shows the price</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1206,156 @@
     <message>
         <source>Key</source>
         <translation>Ключ</translation>
+    </message>
+    <message>
+        <source>Rusty Knife</source>
+        <comment>object</comment>
+        <translation type="unfinished">Ржавый нож</translation>
+    </message>
+    <message>
+        <source>Dagger</source>
+        <comment>object</comment>
+        <translation type="unfinished">Кинжал</translation>
+    </message>
+    <message>
+        <source>Short Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Короткий меч</translation>
+    </message>
+    <message>
+        <source>Bastard Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Полуторный меч</translation>
+    </message>
+    <message>
+        <source>Long Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Длинный меч</translation>
+    </message>
+    <message>
+        <source>Claymore</source>
+        <comment>object</comment>
+        <translation type="unfinished">Клеймор</translation>
+    </message>
+    <message>
+        <source>Flamebegche</source>
+        <comment>object</comment>
+        <translation type="unfinished">Фламберг</translation>
+    </message>
+    <message>
+        <source>Slasher Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Меч-потрошитель</translation>
+    </message>
+    <message>
+        <source>Flame Sword</source>
+        <comment>object</comment>
+        <translation type="unfinished">Огненный меч</translation>
+    </message>
+    <message>
+        <source>Leather Coif</source>
+        <comment>object</comment>
+        <translation type="unfinished">Кожаный капюшон</translation>
+    </message>
+    <message>
+        <source>Chainmail Coif</source>
+        <comment>object</comment>
+        <translation type="unfinished">Кольчужный капюшон</translation>
+    </message>
+    <message>
+        <source>Helmet</source>
+        <comment>object</comment>
+        <translation type="unfinished">Шлем</translation>
+    </message>
+    <message>
+        <source>Reinforced Helmet</source>
+        <comment>object</comment>
+        <translation type="unfinished">Укреплённый шлем</translation>
+    </message>
+    <message>
+        <source>Leather Sleeves</source>
+        <comment>object</comment>
+        <translation type="unfinished">Кожаные рукава</translation>
+    </message>
+    <message>
+        <source>Chainmail Sleeves</source>
+        <comment>object</comment>
+        <translation type="unfinished">Кольчужные рукава</translation>
+    </message>
+    <message>
+        <source>Leather Breastplate</source>
+        <comment>object</comment>
+        <translation type="unfinished">Кожаный нагрудник</translation>
+    </message>
+    <message>
+        <source>Chain Breastplate</source>
+        <comment>object</comment>
+        <translation type="unfinished">Кольчужный нагрудник</translation>
+    </message>
+    <message>
+        <source>Dragon Breastplate</source>
+        <comment>object</comment>
+        <translation type="unfinished">Драконий нагрудник</translation>
+    </message>
+    <message>
+        <source>Leather Leggings</source>
+        <comment>object</comment>
+        <translation type="unfinished">Кожаные поножи</translation>
+    </message>
+    <message>
+        <source>Chainmail Leggings</source>
+        <comment>object</comment>
+        <translation type="unfinished">Кольчужные поножи</translation>
+    </message>
+    <message>
+        <source>Small Shield</source>
+        <comment>object</comment>
+        <translation type="unfinished">Малый щит</translation>
+    </message>
+    <message>
+        <source>Large Shield</source>
+        <comment>object</comment>
+        <translation type="unfinished">Большой щит</translation>
+    </message>
+    <message>
+        <source>Tower Shield</source>
+        <comment>object</comment>
+        <translation type="unfinished">Башенный щит</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <comment>object</comment>
+        <translation type="unfinished">Ключ</translation>
+    </message>
+    <message>
+        <source>Light healing potion</source>
+        <comment>object</comment>
+        <translation type="unfinished">Слабое лечебное зелье</translation>
+    </message>
+    <message>
+        <source>Healing potion</source>
+        <comment>object</comment>
+        <translation type="unfinished">Лечебное зелье</translation>
+    </message>
+    <message>
+        <source>Super healing potion</source>
+        <comment>object</comment>
+        <translation type="unfinished">Мощное лечебное зелье</translation>
+    </message>
+    <message>
+        <source>Poison bomb</source>
+        <comment>object</comment>
+        <translation type="unfinished">Ядовитая бомба</translation>
+    </message>
+    <message>
+        <source>Smoke bomb</source>
+        <comment>object</comment>
+        <translation type="unfinished">Дымовая бомба</translation>
+    </message>
+    <message>
+        <source>Restoring potion</source>
+        <comment>object</comment>
+        <translation type="unfinished">Восстанавливающее зелье</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,7 @@ frmInventory::frmInventory(Game& g)
   column->addLayout(panes);
 
   auto* pack = new QVBoxLayout;
-  Lblbackpack = heading(tr("Backpack"), "Lblbackpack", this);
+  Lblbackpack = heading(tr("Bac&kpack"), "Lblbackpack", this);
   List1 = new QListWidget(this);
   List1->setObjectName(QStringLiteral("List1"));
   List1->setAccessibleName(tr("Backpack"));
@@ -49,12 +49,12 @@ frmInventory::frmInventory(Game& g)
   auto* body = new QGridLayout;
   LblYou = heading(tr("You"), "LblYou", this);
   body->addWidget(LblYou, 0, 0, 1, 2);
-  const std::array<std::pair<QLabel*&, QString>, kBodyParts> labels = {{{LblHead, tr("Head:")},
-                                                                        {Lblbody, tr("Body:")},
-                                                                        {Lblarms, tr("Arms:")},
-                                                                        {Lbllegs, tr("Legs:")},
-                                                                        {Lblleft, tr("Left hand:")},
-                                                                        {Lblright, tr("Right hand:")}}};
+  const std::array<std::pair<QLabel*&, QString>, kBodyParts> labels = {{{LblHead, tr("&Head:")},
+                                                                        {Lblbody, tr("&Body:")},
+                                                                        {Lblarms, tr("&Arms:")},
+                                                                        {Lbllegs, tr("&Legs:")},
+                                                                        {Lblleft, tr("L&eft hand:")},
+                                                                        {Lblright, tr("&Right hand:")}}};
   const char* labelNames[kBodyParts] = {"LblHead", "Lblbody", "Lblarms", "Lbllegs", "Lblleft", "Lblright"};
   for (int i = 0; i < kBodyParts; ++i) {
     auto& [label, text] = labels[static_cast<std::size_t>(i)];
@@ -83,11 +83,6 @@ frmInventory::frmInventory(Game& g)
   buttons->addStretch();
   buttons->addWidget(Cmdclose);
   column->addLayout(buttons);
-  // The labels keep their words as they are; their letters focus what they label.
-  const std::pair<QWidget*, char> keys[] = {{List1, 'K'},       {bodypart[0], 'H'}, {bodypart[1], 'B'},
-                                            {bodypart[2], 'A'}, {bodypart[3], 'L'}, {bodypart[4], 'E'},
-                                            {bodypart[5], 'R'}};
-  for (const auto& [target, letter] : keys) addMnemonic(this, QLatin1Char(letter), target, false);
   chooseFirstOnEntry(List1);
   fixSize();
 
@@ -151,7 +146,8 @@ void frmInventory::saychanges(const Worn& before) {
   for (std::size_t i = 0; i < now.parts.size(); ++i) {
     if (now.parts[i] == before.parts[i]) continue;
     const QString item = now.parts[i].isEmpty() ? Spoken::tr("nothing") : now.parts[i];
-    game.speech.say(Spoken::tr("%1 %2", "a part of the body and what it wears").arg(labels[i]->text(), item));
+    game.speech.say(Spoken::tr("%1 %2", "a part of the body and what it wears")
+                        .arg(labels[i]->text().remove(QLatin1Char('&')), item));
   }
   const GameState& s = game.state;
   if (now.hp != before.hp) game.speech.say(Spoken::tr("Hit points %1 of %2").arg(s.hp).arg(s.maxhp));
@@ -170,10 +166,10 @@ void frmInventory::takeoff(int index) {
 void frmInventory::drop() {
   const QListWidgetItem* line = List1->currentItem();
   if (!line || !line->isSelected()) return;  // no row chosen names no slot
-  const QString name = line->text();
+  const std::string key = keyof(line);
   dropitem(game.state, List1->currentRow());
   listrefresh();
-  if (!name.isEmpty()) game.speech.say(Spoken::tr("Dropped %1").arg(name));
+  if (!key.empty()) game.speech.say(Spoken::tr("Dropped %1").arg(shownitem(key, Fill::ItemObject)));
 }
 
 void frmInventory::info() {

@@ -22,6 +22,7 @@
 #include "town/frmTown.h"
 #include "ui/Accessible.h"
 #include "ui/Controls.h"
+#include "ui/Looks.h"
 #include "ui/Names.h"
 #include "ui/Window.h"
 #include "world/frmMain.h"
@@ -106,6 +107,7 @@ FrmBattle::FrmBattle(Game& g)
   // goes on to a second line rather than under a scroll bar.
   lmovelist->setWordWrap(true);
   lmovelist->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHangingIndent(lmovelist);
   // Tab reaches it, to step back through the fight; a click leaves the keyboard on the
   // buttons.
   lmovelist->setFocusPolicy(Qt::TabFocus);

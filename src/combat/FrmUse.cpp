@@ -47,17 +47,21 @@ FrmUse::FrmUse(Game& g) : Screen(g, "FrmUse", tr("Use"), WindowOption::NoCloseBo
   skillcolumn->addWidget(LblSkill);
   auto* grid = new QGridLayout;
   skills = new QButtonGroup(this);
-  // The option of each skill, in the order of the skills' table, under its cost.
+  // The option of each skill, in the order of the skills' table, under its cost. Its
+  // caption is the skill's name with the letter the translator gave it here.
   const std::array<std::pair<QRadioButton*&, const char*>, kSkills> controls = {{{optpound, "optpound"},
                                                                                  {Optstun, "Optstun"},
                                                                                  {Optberserk, "Optberserk"},
                                                                                  {Opt2hit, "Opt2hit"},
                                                                                  {optsmite, "optsmite"},
                                                                                  {optbandaid, "optbandaid"}}};
+  const std::array<const char*, kSkills> captions = {QT_TR_NOOP("&Pound"),   QT_TR_NOOP("&Stun"),
+                                                     QT_TR_NOOP("&Berserk"), QT_TR_NOOP("&Double Hit"),
+                                                     QT_TR_NOOP("S&mite"),   QT_TR_NOOP("Ba&ndage")};
   for (int i = 0; i < kSkills; ++i) {
     const SkillRow& k = kSkillTable[static_cast<std::size_t>(i)];
     auto& [option, name] = controls[static_cast<std::size_t>(i)];
-    option = new QRadioButton(QCoreApplication::translate(kSkillNames, k.name.data()), left);
+    option = new QRadioButton(tr(captions[static_cast<std::size_t>(i)]), left);
     option->setObjectName(QString::fromLatin1(name));
     auto* cost = new QLabel(tr("%1 EP").arg(k.cost), left);
     cost->setBuddy(option);
@@ -73,7 +77,7 @@ FrmUse::FrmUse(Game& g) : Screen(g, "FrmUse", tr("Use"), WindowOption::NoCloseBo
 
   QFrame* right = framed(this);
   auto* itemcolumn = new QVBoxLayout(right);
-  LblInv = heading(tr("Inventory"), "LblInv", right, 2);
+  LblInv = heading(tr("&Inventory"), "LblInv", right, 2);
   itemcolumn->addWidget(LblInv);
   List1 = new QListWidget(right);
   List1->setObjectName(QStringLiteral("List1"));
@@ -98,15 +102,8 @@ FrmUse::FrmUse(Game& g) : Screen(g, "FrmUse", tr("Use"), WindowOption::NoCloseBo
   setDefaultButton(useitem, right);
   setCancelButton(Cmdcancel);
   setTabOrder(Cmdok, List1);
-  // Keys for the skills, apart from the buttons' U, A and C. A screen reader reads a
-  // skill after its cost, the label that names it.
-  const std::pair<QRadioButton*, char> keys[] = {{optpound, 'P'}, {Optstun, 'S'},  {Optberserk, 'B'},
-                                                 {Opt2hit, 'D'},  {optsmite, 'M'}, {optbandaid, 'N'}};
-  for (const auto& [option, letter] : keys) {
-    setMnemonic(option, QLatin1Char(letter));
-    chooseOnMnemonic(option);
-  }
-  setMnemonic(LblInv, QLatin1Char('I'));
+  // A screen reader reads a skill after its cost, the label that names it.
+  for (QRadioButton* option : options()) chooseOnMnemonic(option);
 
   connect(Cmdok, &QPushButton::clicked, this, [this] { useskill(); });
   connect(useitem, &QPushButton::clicked, this, [this] { activate(); });

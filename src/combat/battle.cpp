@@ -44,7 +44,7 @@ constexpr Words kWords[] = {
     {QT_TRANSLATE_NOOP("ef::battle", "You smite for %1"), "", Fill::Text, Value::Fills},
     {QT_TRANSLATE_NOOP("ef::battle", "You are berserk!")},
     {QT_TRANSLATE_NOOP("ef::battle", "You are healed for %1"), "", Fill::Text, Value::Fills},
-    {QT_TRANSLATE_NOOP("ef::battle", "You toss a %1"), "", Fill::Item},
+    {QT_TRANSLATE_NOOP("ef::battle", "You toss a %1"), "", Fill::ItemObject},
     {QT_TRANSLATE_NOOP("ef::battle", "You NEED Energy"), QT_TRANSLATE_NOOP("ef::battle", "Whoops")},
     {""},  // a refused potion: the backpack's words
     {""},
@@ -70,7 +70,7 @@ Wording eventtext(const BattleEvent& e, std::string_view monster, std::string_vi
   if (e.kind == K::FullEnergy) return drinkmessage(Drink::FullEnergy);
   const Words& w = words(e.kind);
   Wording out(kContext, w.text);
-  if (w.name != Fill::Text) out.with(w.name, std::string(w.name == Fill::Item ? item : monster));
+  if (w.name != Fill::Text) out.with(w.name, std::string(w.name == Fill::ItemObject ? item : monster));
   if (w.value == Value::Fills) out.with(e.value);
   if (w.value == Value::Counts) out.counting(e.value);
   return out;

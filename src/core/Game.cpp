@@ -4,7 +4,11 @@
 
 #include "core/Game.h"
 
+#include "ui/Looks.h"
+
 namespace ef {
+
+Game::Game(Dialogs& d, RandomSource& r) : dialogs(d), rng(r) { installLooks(); }
 
 Game::~Game() {
   // The newest screens first: a screen may refer to those created before it.

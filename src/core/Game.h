@@ -23,7 +23,8 @@ namespace ef {
 
 class Game {
  public:
-  Game(Dialogs& d, RandomSource& r) : dialogs(d), rng(r) {}
+  // Gives the application the game's looks (ui/Looks.h) before the first screen.
+  Game(Dialogs& d, RandomSource& r);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
   ~Game();

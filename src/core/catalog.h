@@ -26,6 +26,10 @@ int16 itempower(const GameState& s, int index);
 int16 itemcost(const GameState& s, int index);
 int16 itemspecial(const GameState& s, int index);
 
+// Whether the item's name has its form for inside a sentence marked for the
+// translators (ui/Names.h shows it).
+bool hasobjectform(std::string_view item);
+
 // Builds the five maps and both catalogues; run once, at start-up.
 void initgame(GameState& s);
 

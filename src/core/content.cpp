@@ -116,6 +116,42 @@ void addmonsters(GameState& s) {
     addmonster(s, m.name, m.hp, m.attack, m.defense, m.fieldpic, m.cavepic);
 }
 
+// The form an item's name takes inside a sentence ("You toss a Poison bomb", "Bought
+// Dagger"), where a language declines it or writes it in lower case. In English it is
+// the name.
+constexpr MarkedText kItemObjects[] = {
+    QT_TRANSLATE_NOOP3("ef::item", "Rusty Knife", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Dagger", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Short Sword", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Bastard Sword", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Long Sword", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Claymore", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Flamebegche", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Slasher Sword", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Flame Sword", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Leather Coif", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Chainmail Coif", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Helmet", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Reinforced Helmet", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Leather Sleeves", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Chainmail Sleeves", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Leather Breastplate", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Chain Breastplate", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Dragon Breastplate", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Leather Leggings", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Chainmail Leggings", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Small Shield", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Large Shield", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Tower Shield", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Key", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Light healing potion", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Healing potion", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Super healing potion", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Poison bomb", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Smoke bomb", "object"),
+    QT_TRANSLATE_NOOP3("ef::item", "Restoring potion", "object"),
+};
+
 // An item's name is the key of the catalogue, the backpack, the equipment and the
 // saved game; the screens show it, and its description, in the player's language.
 void additems(GameState& s) {
@@ -185,6 +221,13 @@ void additems(GameState& s) {
 }
 
 }  // namespace
+
+bool hasobjectform(std::string_view item) {
+  for (const MarkedText& form : kItemObjects) {
+    if (item == form.source) return true;
+  }
+  return false;
+}
 
 void initgame(GameState& s) {
   s.fieldmap = kFieldMap;

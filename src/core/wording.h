@@ -25,7 +25,8 @@ namespace ef {
 // state and the saved game; only the screens show them in the player's language,
 // a monster in the form the sentence needs (languages with articles and cases tell
 // "the ant hits you" from "you hit the ant").
-enum class Fill : std::uint8_t { Text, Number, Item, Monster, MonsterSubject, MonsterObject };
+// ItemObject is an item inside a sentence ("You toss a poison bomb").
+enum class Fill : std::uint8_t { Text, Number, Item, ItemObject, Monster, MonsterSubject, MonsterObject };
 
 struct Wording {
   struct Value {

@@ -159,14 +159,14 @@ FileMenu addfilemenu(Game& game, QWidget& screen, QMenuBar* bar, const FileMenuN
     a->setObjectName(QString::fromLatin1(name));
     return a;
   };
-  m.newgame = add(QT_TRANSLATE_NOOP("ef::FileMenu", "New Game"), names.newgame,
+  m.newgame = add(QT_TRANSLATE_NOOP("ef::FileMenu", "&New Game"), names.newgame,
                   [&game, &screen] { asknewgame(game, screen); });
   m.newgame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  m.open = add(QT_TRANSLATE_NOOP("ef::FileMenu", "Open"), names.open, [&game] { loadgame(game); });
+  m.open = add(QT_TRANSLATE_NOOP("ef::FileMenu", "&Open"), names.open, [&game] { loadgame(game); });
   if (names.save)
-    m.save = add(QT_TRANSLATE_NOOP("ef::FileMenu", "Save"), names.save, [&game] { savegame(game); });
+    m.save = add(QT_TRANSLATE_NOOP("ef::FileMenu", "&Save"), names.save, [&game] { savegame(game); });
   if (!exit) exit = [&game] { game.dialogs.quit(0); };
-  m.exit = add(QT_TRANSLATE_NOOP("ef::FileMenu", "Exit"), names.exit, std::move(exit));
+  m.exit = add(QT_TRANSLATE_NOOP("ef::FileMenu", "E&xit"), names.exit, std::move(exit));
   m.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
   return m;
 }

@@ -56,11 +56,10 @@ frmAbout::frmAbout(Game& g)
   int row = 3;
   for (QLabel* l : {Label1, Label2, Label3, Label4, Label5}) grid->addWidget(l, row++, 0, 1, 2);
 
-  cmdOK = new QPushButton(tr("OK"), this);
+  cmdOK = new QPushButton(tr("&OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   setDefaultButton(cmdOK);
   setCancelButton(cmdOK);
-  setMnemonic(cmdOK, QLatin1Char('O'));
   grid->addWidget(cmdOK, row, 1, Qt::AlignRight);
   connect(cmdOK, &QPushButton::clicked, this, &QWidget::hide);
   sayOnShow({lblTitle, lblVersion, Label1, Label2, Label3, Label4, Label5});

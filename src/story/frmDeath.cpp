@@ -34,11 +34,11 @@ frmDeath::frmDeath(Game& g)
   mnuExit = file.exit;
   mnuHelp = menubar->addMenu(tr("&Help"));
   mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-  mnuStory = mnuHelp->addAction(tr("Story"));
+  mnuStory = mnuHelp->addAction(tr("&Story"));
   mnuStory->setObjectName(QStringLiteral("mnuStory"));
   mnuStory->setShortcut(QKeySequence(Qt::Key_F1));
   mnuStory->setEnabled(false);
-  mnuAbout = mnuHelp->addAction(tr("About"), this, [this] { game.screen<frmAbout>().show(); });
+  mnuAbout = mnuHelp->addAction(tr("&About"), this, [this] { game.screen<frmAbout>().show(); });
   mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
   mnuLanguage = addlanguagemenu(game.dialogs, menubar, mnuHelp->menuAction());
   column->setMenuBar(menubar);

@@ -12,6 +12,7 @@
 #include "core/catalog.h"
 #include "core/version.h"
 #include "save/loadsave.h"
+#include "ui/Looks.h"
 
 namespace ef {
 
@@ -54,6 +55,7 @@ frmEntrance::frmEntrance(Game& g)
   buttons->addStretch();
   buttons->addWidget(exitprog);
   column->addLayout(buttons);
+  sameWidth({CmdNew, CmdLoad, exitprog});
   setDefaultButton(CmdNew);
   sayOnShow({Label1, Label2});
   fixSize();

@@ -148,7 +148,7 @@ void frmBlacksmith::pay() {
     if (!tell(game, o)) return;
     if (!buy && o.done) delete itemlistbox->takeItem(itemlistbox->currentRow());
     if (o.done) {
-      const QString ware = QString::fromStdString(name);
+      const QString ware = shownitem(name, Fill::ItemObject);
       game.speech.say(
           (buy ? Spoken::tr("Bought %1; you have %2 gold") : Spoken::tr("Sold %1; you have %2 gold"))
               .arg(ware)

@@ -50,6 +50,10 @@ frmGuild::frmGuild(Game& g)
       {smiteshow, "smiteshow", smitecmd, "smitecmd", Label7, "Label7"},
       {showband, "showband", bandcmd, "bandcmd", Label5, "Label5"},
   };
+  // A row is reached through its skill's name, the "+" button's label, with the
+  // letter the translator gave it here.
+  const char* captions[kSkills] = {QT_TR_NOOP("&Pound"),      QT_TR_NOOP("&Stun"),  QT_TR_NOOP("&Berserk"),
+                                   QT_TR_NOOP("&Double Hit"), QT_TR_NOOP("S&mite"), QT_TR_NOOP("B&andage")};
   for (int i = 0; i < kSkills; ++i) {
     const auto& k = controls[i];
     const SkillRow& skill = kSkillTable[static_cast<std::size_t>(i)];
@@ -63,7 +67,7 @@ frmGuild::frmGuild(Game& g)
     k.plus->setAccessibleName(tr("Raise %1").arg(name));
     k.plus->setFixedWidth(twipsToPixels(600));
     k.plus->setEnabled(false);
-    k.label = new QLabel(name, this);
+    k.label = new QLabel(tr(captions[i]), this);
     k.label->setObjectName(QString::fromLatin1(k.labelName));
     k.label->setBuddy(k.plus);
     table->addWidget(k.show, i, 0);
@@ -82,10 +86,6 @@ frmGuild::frmGuild(Game& g)
   right->addWidget(CmdLeaveShop);
   row->addLayout(right);
   setCancelButton(CmdLeaveShop);
-  // A row is reached through its skill's name, which is the "+" button's label.
-  const std::pair<QLabel*, char> keys[] = {{Label6, 'P'}, {Label1, 'S'}, {Label2, 'B'},
-                                           {Label3, 'D'}, {Label7, 'M'}, {Label5, 'A'}};
-  for (const auto& [label, letter] : keys) setMnemonic(label, QLatin1Char(letter));
   fixSize();
   connect(CmdLeaveShop, &QPushButton::clicked, this, [this] { leave(); });
 }

@@ -53,9 +53,9 @@ frmTown::frmTown(Game& g)
 
   mnudiff = menubar->addMenu(tr("&Difficulty"));
   mnudiff->setObjectName(QStringLiteral("mnudiff"));
-  mnueasyset = item(mnudiff, tr("Easy"), "mnueasyset");
-  mnunormset = item(mnudiff, tr("Normal"), "mnunormset");
-  mnuhardset = item(mnudiff, tr("Hard"), "mnuhardset");
+  mnueasyset = item(mnudiff, tr("&Easy"), "mnueasyset");
+  mnunormset = item(mnudiff, tr("&Normal"), "mnunormset");
+  mnuhardset = item(mnudiff, tr("&Hard"), "mnuhardset");
   auto* levels = new QActionGroup(this);  // one mark at a time, shown as a radio choice
   for (QAction* a : {mnueasyset, mnunormset, mnuhardset}) {
     a->setCheckable(true);
@@ -68,9 +68,9 @@ frmTown::frmTown(Game& g)
   mnuhelp = item(mnuhelp1, tr("Help"), "mnuhelp");
   mnuhelp->setVisible(false);
   mnuhelp->setEnabled(false);
-  mnuStory = item(mnuhelp1, tr("Story"), "mnuStory");
+  mnuStory = item(mnuhelp1, tr("&Story"), "mnuStory");
   mnuStory->setShortcut(QKeySequence(Qt::Key_F1));
-  mnuAbout = item(mnuhelp1, tr("About"), "mnuAbout");
+  mnuAbout = item(mnuhelp1, tr("&About"), "mnuAbout");
   mnuLanguage = addlanguagemenu(game.dialogs, menubar, mnuhelp1->menuAction());
   column->setMenuBar(menubar);
 

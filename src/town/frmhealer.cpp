@@ -65,8 +65,10 @@ frmhealer::frmhealer(Game& g)
   CmdLeaveChurch = shopbutton(tr("&Leave Church"), "CmdLeaveChurch", this);
   column->addWidget(CmdLeaveChurch, 0, Qt::AlignRight);
   setCancelButton(CmdLeaveChurch);
-  // The caption carries the price, "Heal($5)", and no underline: Alt+H all the same.
-  addMnemonic(this, QLatin1Char('H'), CmdHeal);
+  // The caption carries the price, "Heal($5)", and no underline: the letter that the
+  // translator marks here reaches it all the same.
+  addMnemonic(this, mnemonicOf(tr("&Heal", "the letter of the Heal button, whose caption shows the price")),
+              CmdHeal);
   fixSize();
 
   connect(Items, &QListWidget::itemSelectionChanged, this, [this] { rowselected(); });
@@ -107,8 +109,9 @@ void frmhealer::buy() {
     const Outcome o = ef::buyitem(game.state, name);
     if (!tell(game, o)) return;
     if (o.done) {
-      game.speech.say(
-          Spoken::tr("Bought %1; you have %2 gold").arg(QString::fromStdString(name)).arg(game.state.gold));
+      game.speech.say(Spoken::tr("Bought %1; you have %2 gold")
+                          .arg(shownitem(name, Fill::ItemObject))
+                          .arg(game.state.gold));
     }
   }
   game.screen<frmInventory>().listrefresh();

@@ -377,6 +377,7 @@ void setAccessibleGrid(QWidget* container, const QList<QWidget*>& cells, int col
 
 void addMnemonic(QWidget* window, QChar letter, QWidget* target, bool press) {
   auto* key = new QShortcut(QKeySequence(QStringLiteral("Alt+") + letter.toUpper()), window);
+  key->setObjectName(target->objectName());  // what it reaches, for the tests of the keys
   QObject::connect(key, &QShortcut::activated, target, [target, press] {
     if (!target->isVisible() || !target->isEnabled()) return;
     target->setFocus(Qt::ShortcutFocusReason);

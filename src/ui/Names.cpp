@@ -10,10 +10,10 @@
 
 namespace ef {
 
-QString shownitem(std::string_view key) {
+QString shownitem(std::string_view key, Fill form) {
   if (key.empty()) return {};
   const std::string k(key);
-  return QCoreApplication::translate(kItemNames, k.c_str());
+  return QCoreApplication::translate(kItemNames, k.c_str(), form == Fill::ItemObject ? "object" : nullptr);
 }
 
 QString showndescription(std::string_view description) { return shownitem(description); }
@@ -33,7 +33,8 @@ QString shown(const Wording& w) {
     QString& shownvalue = values[i];
     switch (v.kind) {
       case Fill::Item:
-        shownvalue = shownitem(v.text);
+      case Fill::ItemObject:
+        shownvalue = shownitem(v.text, v.kind);
         break;
       case Fill::Monster:
       case Fill::MonsterSubject:

@@ -22,7 +22,9 @@ namespace ef {
 inline constexpr const char* kItemNames = "ef::item";
 inline constexpr const char* kMonsterNames = "ef::monster";
 
-QString shownitem(std::string_view key);
+// Fill::Item is the bare name (a list's row, a slot); ItemObject the form it takes
+// inside a sentence ("Bought %1"), disambiguation "object".
+QString shownitem(std::string_view key, Fill form = Fill::Item);
 // An item's description, as the catalogue holds it (in English).
 QString showndescription(std::string_view description);
 // Fill::Monster is the bare name ("Ant", the battle's label); MonsterSubject and

@@ -118,11 +118,10 @@ frmMain::frmMain(Game& g) : Screen(g, "frmMain", shown(caption(Words::Fields)), 
   // The direction pad, and below it the one place of the three door buttons.
   auto* controls = new QVBoxLayout;
   auto* pad = new QGridLayout;
-  CmdN = padbutton(tr("N"), "CmdN", this);
-  CmdW = padbutton(tr("W"), "CmdW", this);
-  CmdE = padbutton(tr("E"), "CmdE", this);
-  CmdS = padbutton(tr("S"), "CmdS", this);
-  for (QPushButton* b : {CmdN, CmdW, CmdE, CmdS}) setMnemonic(b, b->text()[0]);
+  CmdN = padbutton(tr("&N"), "CmdN", this);
+  CmdW = padbutton(tr("&W"), "CmdW", this);
+  CmdE = padbutton(tr("&E"), "CmdE", this);
+  CmdS = padbutton(tr("&S"), "CmdS", this);
   Arrow = new PictureBox(game.pictures, std::nullopt, this);
   Arrow->setObjectName(QStringLiteral("Arrow"));
   Arrow->setFixedSize(CmdN->size());

@@ -40,13 +40,13 @@ TEST_F(BackpackScreen, ShowsTwentyRowsAndTheSixSlots) {
   EXPECT_TRUE(b.CmdWW->isHidden());
   EXPECT_EQ(b.windowTitle(), "Inventory");
 
-  EXPECT_EQ(b.Lblbackpack->text(), "Backpack");
+  EXPECT_EQ(shown(b.Lblbackpack->text()), "Backpack");
   EXPECT_EQ(b.LblYou->text(), "You");
   const std::pair<QLabel*, const char*> labels[] = {{b.LblHead, "Head:"},      {b.Lblbody, "Body:"},
                                                     {b.Lblarms, "Arms:"},      {b.Lbllegs, "Legs:"},
                                                     {b.Lblleft, "Left hand:"}, {b.Lblright, "Right hand:"}};
   for (int i = 0; i < kBodyParts; ++i) {
-    EXPECT_EQ(labels[i].first->text(), labels[i].second);
+    EXPECT_EQ(shown(labels[i].first->text()), labels[i].second);
     EXPECT_EQ(labels[i].first->buddy(), b.bodypart[static_cast<std::size_t>(i)]) << labels[i].second;
   }
   EXPECT_EQ(shown(b.CmdInfo->text()), "Info");

@@ -80,6 +80,16 @@ TEST_F(Content, EveryItemInCatalogueOrder) {
   for (int i = 30; i < kItemCapacity; ++i) EXPECT_EQ(itemname(s, i), "") << "entry " << i << " is free";
 }
 
+TEST_F(Content, EveryItemHasItsFormInsideASentence) {
+  for (int i = 0; i < kItemCapacity; ++i) {
+    const std::string name = itemname(s, i);
+    if (!name.empty()) {
+      EXPECT_TRUE(hasobjectform(name)) << name;
+    }
+  }
+  EXPECT_FALSE(hasobjectform("Ant"));
+}
+
 TEST_F(Content, EveryMonsterInCatalogueOrder) {
   const struct {
     const char* name;

@@ -197,7 +197,7 @@ TEST(InFrench, ALineLongerThanTheMoveListGoesOnToASecondLine) {
   QListWidget* list = battle.lmovelist;
   QListWidgetItem* line = list->item(1);
   ASSERT_NE(line, nullptr);
-  EXPECT_EQ(line->text(), "Vous tailladez l'ours des cavernes et lui ôtez 12 PV");
+  EXPECT_EQ(line->text(), "Vous tailladez l’ours des cavernes et lui ôtez 12 PV");
   const QRect shown = list->visualItemRect(line);
   EXPECT_LE(shown.right(), list->viewport()->width());
   EXPECT_GT(shown.height(), 3 * list->fontMetrics().height() / 2);

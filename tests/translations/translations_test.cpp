@@ -122,6 +122,25 @@ TEST(Translations, WhatAPlayerWouldMissInACatalogue) {
        "no longer in the sources"},
       {"<message><source>Town</source><translation>Stadt</translation>",
        "fixture.ts:3: Opening and ending tag mismatch"},
+      {"<message><source>Healer's</source><translation>Beim Heiler's</translation></message>",
+       "a straight apostrophe"},
+      {"<message><source>Healer's</source><translation>Chez l'homme</translation></message>",
+       "a straight apostrophe", "fr"},
+      // French: a non-breaking space (U+00A0 or the narrow U+202F) before ; : ! ? and ».
+      {"<message><source>Price: %1; left!</source><translation>Prix\xc2\xa0: %1\xe2\x80\xaf; "
+       "d\xe2\x80\x99or\xc2\xa0?!</translation></message>",
+       "", "fr"},
+      {"<message><source>Price:</source><translation>Prix :</translation></message>",
+       "no non-breaking space before \":\"", "fr"},
+      {"<message><source>Sold %1; gone</source><translation>Vente %1 ; partie</translation></message>",
+       "no non-breaking space before \";\"", "fr"},
+      {"<message><source>Enter?</source><translation>Entrer?</translation></message>",
+       "no non-breaking space before \"?\"", "fr"},
+      {"<message><source>\"Keep out\"</source><translation>\xc2\xab D\xc3\xa9"
+       "fense\xc2\xa0"
+       "\xc2\xbb</translation></message>",
+       "no non-breaking space after \xc2\xab", "fr"},
+      {"<message><source>Price:</source><translation>Preis :</translation></message>", ""},
   };
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("fixture.ts"));

@@ -61,6 +61,28 @@ struct Message {
   bool plural = false;
 };
 
+// What the language's typography wants and a translation lacks: a typographic
+// apostrophe everywhere, and in French a non-breaking space before ; : ! ? and »
+// and after « (two marks in a row, "?!", share one).
+QStringList typography(const QString& form, const QString& language) {
+  QStringList faults;
+  if (form.contains(QLatin1Char('\''))) faults << QStringLiteral("a straight apostrophe, not \u2019");
+  if (!language.startsWith(QLatin1String("fr"))) return faults;
+  const auto unbreakable = [](QChar c) { return c == QChar(0x00A0) || c == QChar(0x202F); };
+  static const QString before = QStringLiteral(";:!?\u00BB");
+  for (qsizetype i = 0; i < form.size(); ++i) {
+    const QChar c = form[i];
+    if (before.contains(c) && (i == 0 || !(unbreakable(form[i - 1]) || before.contains(form[i - 1])))) {
+      faults << QStringLiteral("no non-breaking space before \"") + c + QLatin1Char('"');
+    }
+    if (c == QChar(0x00AB) && (i + 1 == form.size() || !unbreakable(form[i + 1]))) {
+      faults << QStringLiteral("no non-breaking space after \u00AB");
+    }
+  }
+  faults.removeDuplicates();
+  return faults;
+}
+
 void check(const Message& m, const QString& language, QStringList& problems) {
   const QString where = m.context + QStringLiteral(" \"") + m.source + QLatin1Char('"');
   if (m.type == QLatin1String("unfinished") || !m.hasTranslation) {
@@ -82,6 +104,8 @@ void check(const Message& m, const QString& language, QStringList& problems) {
     if (placeholders(form) != placeholders(m.source))
       problems << where + QStringLiteral(": placeholders ") + placeholders(m.source).join(QLatin1Char(' ')) +
                       QStringLiteral(" become ") + placeholders(form).join(QLatin1Char(' ')) + shown;
+    for (const QString& fault : typography(form, language))
+      problems << where + QStringLiteral(": ") + fault + shown;
     if (mnemonics(form) != mnemonics(m.source))
       problems << where +
                       QStringLiteral(": %1 Alt key marker(s) become %2")

@@ -75,7 +75,7 @@ TEST_F(DeathInGerman, TheEndOfAGameSpeaksGerman) {
   EXPECT_EQ(d.windowTitle(), "ARGH......");
   EXPECT_EQ(d.Label1->text(), "Du bist gestorben!");
   EXPECT_EQ(d.nmuFile->title(), "&Datei");
-  EXPECT_EQ(d.mnuNew->text(), "Neues Spiel");
+  EXPECT_EQ(d.mnuNew->text(), "&Neues Spiel");
   d.showwin();
   EXPECT_EQ(d.windowTitle(), "Sieger");
   EXPECT_EQ(d.Label1->text(), "Du hast gewonnen!");

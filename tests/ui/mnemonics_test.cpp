@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Alt and a letter reach one control of a window, in every language the game speaks.
+// Alt and a letter reach one control of a window, in every language the game speaks,
+// and every control that has a letter in English has one in each translation.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,11 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QTest>
+#include <map>
 
 #include "character/frmCreation.h"
 #include "character/frmInventory.h"
@@ -21,87 +25,213 @@
 #include "story/frmDeath.h"
 #include "story/frmEntrance.h"
 #include "story/frmStory.h"
-#include "support/GameFixture.h"
-#include "testing/ScriptedDialogs.h"
+#include "support/InLanguage.h"
 #include "town/frmBlacksmith.h"
 #include "town/frmGuild.h"
 #include "town/frmTown.h"
 #include "town/frmhealer.h"
 #include "ui/Language.h"
+#include "ui/Names.h"
 #include "world/frmMain.h"
+#include "world/steps.h"
 
 namespace ef::test {
 namespace {
 
-// The captions of a window that share an Alt key, as "Alt+S: &Schmied, &Spenden";
-// only what the window shows at once counts, and the keys it has without an
-// underline ("Alt+H: (hidden)").
-QStringList clashes(QWidget& window) {
-  QMap<QString, QStringList> byKey;
-  const auto add = [&](const QString& caption) {
-    const QKeySequence key = QKeySequence::mnemonic(caption);
-    if (!key.isEmpty()) byKey[key.toString()] << caption;
-  };
-  for (const QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
-    if (b->isVisibleTo(&window)) add(b->text());
-  }
-  for (const QLabel* l : window.findChildren<QLabel*>()) {
-    if (l->buddy() && l->isVisibleTo(&window)) add(l->text());
-  }
-  for (const QMenuBar* bar : window.findChildren<QMenuBar*>()) {
-    for (const QAction* a : bar->actions()) {
-      if (a->isVisible()) add(a->text());
-    }
-  }
-  for (const QShortcut* s : window.findChildren<QShortcut*>()) {
-    const QKeySequence key = s->key();
-    if (s->isEnabled() && key.count() == 1 && key[0].keyboardModifiers() == Qt::AltModifier)
-      byKey[key.toString()] << QStringLiteral("(hidden)");
-  }
-  QStringList out;
-  for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
-    if (it.value().size() > 1) out << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
-  }
+QStringList languages() {
+  QStringList out{QStringLiteral("en")};
+  out << QStringLiteral(EMBERFALL_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
   return out;
 }
 
-TEST(Mnemonics, UniqueInEachWindowInEveryLanguage) {
-  for (const QString& spoken : Language::available()) {
-    SCOPED_TRACE(spoken.toStdString());
-    const Language language(QStringList{spoken});
-    ScriptedDialogs dialogs;
-    TestRandom rng;
-    Game game(dialogs, rng);
-    game.screen<frmEntrance>();  // the catalogue the shops list
+// The letters of the Sound menu that is coming to the windows with a menu bar
+// ("S&ound", "&Klang", "Aud&io", ...). Once it is there, its title takes part like
+// every other.
+QStringList reservedIn(const QString& language) {
+  static const std::map<QString, QStringList> letters = {{QStringLiteral("en"), {"O"}},  {QStringLiteral("de"), {"K"}},
+                                                         {QStringLiteral("fr"), {"I"}},  {QStringLiteral("es"), {"D"}},
+                                                         {QStringLiteral("it"), {"U"}},  {QStringLiteral("pt_BR"), {"U"}}};
+  const auto it = letters.find(language);
+  return it == letters.end() ? QStringList() : it->second;
+}
+
+QString letterOf(const QString& caption) { return QKeySequence::mnemonic(caption).toString(); }
+
+// What Alt and each letter reach in a window at one moment, and what shares one.
+struct Keys {
+  QString where;
+  std::map<QString, QString> letters;  // control -> "Alt+X"; "" for a control without one
+  QStringList clashes;
+};
+
+Keys keysOf(QWidget& window, const QString& where, const QStringList& reserved) {
+  Keys keys{where, {}, {}};
+  QMap<QString, QStringList> byKey;
+  const auto add = [&](const QString& control, const QString& key, const QString& caption) {
+    keys.letters[control] = key;
+    if (!key.isEmpty()) byKey[key] << caption;
+  };
+  for (const QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+    if (b->isVisibleTo(&window)) add(b->objectName(), letterOf(b->text()), b->text());
+  }
+  for (const QLabel* l : window.findChildren<QLabel*>()) {
+    if (l->buddy() && l->isVisibleTo(&window)) add(l->objectName(), letterOf(l->text()), l->text());
+  }
+  // Letters without an underline ("Heal($5)" has none).
+  for (const QShortcut* k : window.findChildren<QShortcut*>()) {
+    const QKeyCombination first = k->key()[0];
+    if (k->isEnabled() && first.keyboardModifiers() == Qt::AltModifier) {
+      add(QStringLiteral("shortcut ") + k->objectName(), k->key().toString(), k->key().toString());
+    }
+  }
+  for (const QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+    for (const QString& letter : reserved)
+      byKey[QStringLiteral("Alt+") + letter] << QStringLiteral("(kept free)");
+    for (const QAction* title : bar->actions()) {
+      if (!title->isVisible() || !title->menu()) continue;
+      add(title->menu()->objectName(), letterOf(title->text()), title->text());
+      // Inside an open menu only its own items answer to their letters.
+      QMap<QString, QStringList> inMenu;
+      for (const QAction* a : title->menu()->actions()) {
+        if (a->isSeparator() || !a->isVisible()) continue;
+        const QString key = letterOf(a->text());
+        keys.letters[a->objectName()] = key;
+        if (!key.isEmpty()) inMenu[key] << a->text();
+      }
+      for (auto it = inMenu.cbegin(); it != inMenu.cend(); ++it) {
+        if (it.value().size() > 1)
+          keys.clashes << title->text() + QStringLiteral(" menu ") + it.key() + QStringLiteral(": ") +
+                              it.value().join(QStringLiteral(", "));
+      }
+    }
+  }
+  for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
+    if (it.value().size() > 1)
+      keys.clashes << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
+  }
+  return keys;
+}
+
+// A game in one language, taken through every window and the states that change its
+// keys.
+class Tour : public GameTestIn {
+ public:
+  explicit Tour(const QString& code) : GameTestIn(code), reserved_(reservedIn(code)) {}
+  void TestBody() override {}
+
+  std::vector<Keys> visit() {
+    start();
+    look(game.screen<frmEntrance>(), "entrance");
+    look(game.screen<frmCreation>(), "character creation");
+    look(game.screen<frmStory>(), "story");
+    look(game.screen<frmAbout>(), "about");
+    frmTown& town = heroInTown();
+    look(town, "town");
     auto& smith = game.screen<frmBlacksmith>();
-    const std::pair<QWidget*, const char*> windows[] = {
-        {&game.screen<frmEntrance>(), "entrance"},
-        {&game.screen<frmCreation>(), "creation"},
-        {&game.screen<frmStory>(), "story"},
-        {&game.screen<frmTown>(), "town"},
-        {&smith, "blacksmith buying"},
-        {&game.screen<frmhealer>(), "healer"},
-        {&game.screen<frmGuild>(), "guild"},
-        {&game.screen<frmDeath>(), "death"},
-        {&game.screen<frmAbout>(), "about"},
-        {&game.screen<frmMain>(), "map"},
-        {&game.screen<FrmBattle>(), "fight"},
-        {&game.screen<FrmUse>(), "use"},
-        {&game.screen<frmInventory>(), "backpack"},
-    };
-    for (const auto& [window, name] : windows) EXPECT_EQ(clashes(*window), QStringList()) << name;
+    look(smith, "blacksmith buying");
     smith.entersellmode();
-    EXPECT_EQ(clashes(smith), QStringList()) << "blacksmith selling";
-    // The backpack's one button reads Wield, Wear or Use by the row chosen, beside
-    // the body parts' keys.
-    auto& backpack = game.screen<frmInventory>();
-    game.state.backpack[0] = "Dagger";
-    game.state.backpack[1] = "Helmet";
-    game.state.backpack[2] = "Light healing potion";
-    backpack.listrefresh();
-    for (int row = 0; row < 3; ++row) {
-      choose(backpack.List1, row);
-      EXPECT_EQ(clashes(backpack), QStringList()) << "backpack, " << backpack.CmdWW->text().toStdString();
+    look(smith, "blacksmith selling");
+    look(game.screen<frmhealer>(), "healer");
+    look(game.screen<frmGuild>(), "guild");
+    backpack();
+    map();
+    battle();
+    auto& end = game.screen<frmDeath>();
+    end.showdeath();
+    look(end, "death");
+    end.showwin();
+    look(end, "victory");
+    return std::move(seen_);
+  }
+
+ private:
+  void look(QWidget& window, const char* where) {
+    const bool menus = !window.findChildren<QMenuBar*>().isEmpty();
+    seen_.push_back(keysOf(window, QString::fromLatin1(where), menus ? reserved_ : QStringList()));
+  }
+
+  // Nothing chosen, then an item of each action: Wear, Wield and Use.
+  void backpack() {
+    auto& b = game.screen<frmInventory>();
+    s.backpack = {};
+    s.backpack[0] = "Leather Coif";
+    s.backpack[1] = "Dagger";
+    s.backpack[2] = "Healing potion";
+    b.listrefresh();
+    look(b, "backpack");
+    const std::pair<int, const char*> rows[] = {
+        {0, "backpack, Wear"}, {1, "backpack, Wield"}, {2, "backpack, Use"}};
+    for (const auto& [row, where] : rows) {
+      choose(b.List1, row);
+      look(b, where);
+    }
+  }
+
+  // The doors the map can show at once: the town gate, the mines' entrance, and the
+  // mines' two ways on every level.
+  void map() {
+    auto& m = game.screen<frmMain>();
+    const auto doors = [&](QPushButton* first, Words firstCaption, QPushButton* second, Words secondCaption) {
+      for (QPushButton* d : {m.CmdTown, m.CmdCaves, m.cmdExitC}) d->hide();
+      for (const auto& [door, words] : {std::pair{first, firstCaption}, std::pair{second, secondCaption}}) {
+        if (!door) continue;
+        if (words != Words::None) door->setText(ef::shown(caption(words)));
+        door->show();
+      }
+    };
+    doors(m.CmdTown, Words::None, nullptr, Words::None);
+    look(m, "fields at the town");
+    doors(m.CmdCaves, Words::EnterMines, nullptr, Words::None);
+    look(m, "fields at the mines");
+    doors(m.CmdCaves, Words::DownStairs, m.cmdExitC, Words::ExitMines);
+    look(m, "mines, first level");
+    doors(m.CmdCaves, Words::DownStairs, m.cmdExitC, Words::ClimbUp);
+    look(m, "mines, lower levels");
+  }
+
+  // Before a fight, during one with the Use screen open, and after a kill.
+  void battle() {
+    auto& b = game.screen<FrmBattle>();
+    look(b, "battle before a fight");
+    s.location = Location::Fields;
+    rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+    startbattle(game);
+    look(b, "battle");
+    QTest::mouseClick(b.CmdUse, Qt::LeftButton);
+    look(game.screen<FrmUse>(), "use");
+    game.screen<FrmUse>().hide();
+    s.monsterhp = 1;
+    s.monsterdefense = 0;
+    s.berserkbonus = 50;
+    rng.script({0.5f, 0.5f, 0.5f, 0.5f});
+    QTest::mouseClick(b.CmdAttack, Qt::LeftButton);
+    EXPECT_LE(s.monsterhp, 0) << "the fight must be won to see its Leave";
+    look(b, "battle won");
+  }
+
+  QStringList reserved_;
+  std::vector<Keys> seen_;
+};
+
+TEST(Mnemonics, EveryWindowInEveryLanguageGivesEachLetterToOneControl) {
+  std::vector<Keys> english;
+  for (const QString& language : languages()) {
+    SCOPED_TRACE(language.toStdString());
+    std::vector<Keys> seen = Tour(language).visit();
+    ASSERT_FALSE(seen.empty());
+    for (const Keys& k : seen) EXPECT_EQ(k.clashes, QStringList()) << k.where.toStdString();
+    if (language == QLatin1String("en")) {
+      english = seen;
+      continue;
+    }
+    ASSERT_EQ(seen.size(), english.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      QStringList lost;
+      for (const auto& [control, key] : english[i].letters) {
+        const auto it = seen[i].letters.find(control);
+        if (!key.isEmpty() && (it == seen[i].letters.end() || it->second.isEmpty())) lost << control;
+      }
+      EXPECT_EQ(lost, QStringList()) << "without a letter in " << seen[i].where.toStdString();
     }
   }
 }
