@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>&amp;Wield</source>
-        <translation>Bran&amp;dir</translation>
+        <translation>&amp;Brandir</translation>
     </message>
     <message>
         <source>&amp;Wear</source>
