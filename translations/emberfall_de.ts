@@ -54,6 +54,10 @@
         <source>Existing file is not writable</source>
         <translation>Die vorhandene Datei ist nicht beschreibbar</translation>
     </message>
+    <message>
+        <source>Existing file is not a regular file</source>
+        <translation>Die vorhandene Datei ist keine gewöhnliche Datei</translation>
+    </message>
 </context>
 <context>
     <name>ef::FrmBattle</name>

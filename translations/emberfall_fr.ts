@@ -54,6 +54,10 @@
         <source>Existing file is not writable</source>
         <translation>Le fichier existant n&apos;est pas accessible en écriture</translation>
     </message>
+    <message>
+        <source>Existing file is not a regular file</source>
+        <translation>Le fichier existant n&apos;est pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>ef::FrmBattle</name>
