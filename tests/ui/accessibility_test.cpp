@@ -168,6 +168,25 @@ TEST_F(Accessible, EachActionSaysWhatItChanged) {
        },
        {"Right hand: Dagger"}},
       {"taken off again", [&] { click(pack.bodypart[5]); }, {"Right hand: nothing"}},
+      {"a healing potion drunk: the hit points with their maximum",
+       [&] {
+         s.hp = 5;
+         s.backpack[5] = "Light healing potion";
+         s.backpack[6] = "Restoring potion";
+         refreshstatus(game);
+         pack.listrefresh();
+         pack.List1->setCurrentRow(5);
+         click(pack.CmdWW);
+       },
+       {"Hit points 15 of 20"}},
+      {"an energy potion, up to the maximum and no further",
+       [&] {
+         s.ep = 2;
+         refreshstatus(game);
+         pack.List1->setCurrentRow(6);
+         click(pack.CmdWW);
+       },
+       {"Energy 10 of 10"}},
       {"a heal",
        [&] {
          click(pack.Cmdclose);
