@@ -113,15 +113,27 @@ bool iscopyof(std::string_view entry, std::string_view file) {
 }
 
 // Whether a regular file holds a saved game; a link, a pipe or a large file does not.
+// Opened before it is looked at, so that nothing put in its place meanwhile is read.
 bool holdssave(const QByteArray& path) {
+  const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
   struct stat st {};
-  if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kLargestCopy) return false;
-  QFile file(QFile::decodeName(path));
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.readAll();
+  std::string bytes;
+  bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kLargestCopy;
+  if (read) {
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    read = got == bytes.size();
+  }
+  ::close(fd);
   const auto scratch = std::make_unique<GameState>();
-  return readsave(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), *scratch) !=
-         SaveFormat::Unrecognised;
+  return read && readsave(bytes, *scratch) != SaveFormat::Unrecognised;
 }
 
 // A save that was cut off (the game killed, the machine off) before its rename leaves
