@@ -54,6 +54,10 @@
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
+    <message>
+        <source>Existing file is not a regular file</source>
+        <translation>Die vorhandene Datei ist keine gewöhnliche Datei</translation>
+    </message>
 </context>
 <context>
     <name>ef::FrmBattle</name>

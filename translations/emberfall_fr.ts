@@ -54,6 +54,10 @@
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
+    <message>
+        <source>Existing file is not a regular file</source>
+        <translation>Le fichier existant n&apos;est pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>ef::FrmBattle</name>

@@ -19,23 +19,6 @@ HeroRoll rollhero(RandomSource& rng) {
   return r;
 }
 
-std::string heronamefrom(std::string_view typed) {
-  std::string name;
-  name.reserve(typed.size());
-  bool gap = false;
-  for (const char ch : typed) {
-    // Below the blank every character is one byte in UTF-8, never part of another.
-    if (static_cast<unsigned char>(ch) < 0x20) {
-      gap = !name.empty();
-      continue;
-    }
-    if (gap) name += ' ';
-    gap = false;
-    name += ch;
-  }
-  return name;
-}
-
 void startnewhero(GameState& s, const std::string& name, const HeroRoll& roll) {
   s.heroname = name;
   s.maxhp = roll.hp;

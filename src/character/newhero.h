@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "character/heroname.h"
 #include "core/gamestate.h"
 #include "core/random.h"
 
@@ -24,11 +25,6 @@ struct HeroRoll {
 // Rolls the five values in their order: hit points and energy 3..21, attack and
 // defense 2..12, gold 5..15.
 HeroRoll rollhero(RandomSource& rng);
-
-// The name as the hero keeps it from what the prompt gave: a run of control
-// characters (a pasted line break, a tab) between other characters becomes one
-// blank, and at either end it goes. Nothing else of the name changes.
-std::string heronamefrom(std::string_view typed);
 
 // Starts a new game with the kept roll: statistics, the starting backpack, nothing
 // worn, the skill levels, experience and level. Every other field of the state keeps

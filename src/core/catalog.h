@@ -6,12 +6,17 @@
 // The item and monster catalogues: first-free-entry insertion and lookups by name or
 // index. A lookup outside the catalogue gives the empty string or 0.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "core/gamestate.h"
 
 namespace ef {
+
+// The longest item name the catalogue holds, in characters ("Super healing potion").
+// A saved game's longer item names, which name no item, are cut to it.
+inline constexpr std::size_t kLongestItemName = 20;
 
 void additem(GameState& s, std::string_view name, std::string_view type, int16 power, int16 cost,
              std::string_view desc, int16 special);

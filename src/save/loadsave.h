@@ -45,9 +45,10 @@ FileMenu addfilemenu(Game& game, QWidget& screen, QMenuBar* bar, const FileMenuN
 // file that can be read, changes nothing.
 void loadgame(Game& game);
 
-// Asks for a file name and writes the hero to it, replacing any file of that name
-// only once every byte is on disk; a failure leaves the old file as it was and is
-// reported.
+// Asks for a file name and writes the hero to it, replacing a regular file of that
+// name (its permissions kept) only once every byte is on disk; anything else there (a
+// pipe, a device, a folder) is refused. A failure leaves the old file as it was and
+// is reported.
 void savegame(Game& game);
 
 }  // namespace ef

@@ -14,6 +14,9 @@
 #include <optional>
 #include <utility>
 
+#include "character/heroname.h"
+#include "core/catalog.h"
+
 namespace ef {
 
 namespace {
@@ -38,10 +41,10 @@ void counters(State& s, Values& v) {
 // format, 27 to 54 of the older one.
 template <class State, class Values>
 void heroandgear(State& s, Values& v) {
-  v.text(s.heroname);
+  v.name(s.heroname);
   v.flag(s.treasuretaken);
-  for (auto* slot : {&s.hat, &s.arms, &s.legs, &s.armor, &s.shield, &s.weapon}) v.text(*slot);
-  for (auto& slot : s.backpack) v.text(slot);
+  for (auto* slot : {&s.hat, &s.arms, &s.legs, &s.armor, &s.shield, &s.weapon}) v.item(*slot);
+  for (auto& slot : s.backpack) v.item(slot);
 }
 
 // Lines 2 to 52 of the current format.
@@ -83,6 +86,8 @@ class Writer {
     out += '"';
     out += kLineEnd;
   }
+  void name(std::string_view t) { text(t); }
+  void item(std::string_view t) { text(t); }
   void flag(int16 f) {
     out += isset(f) ? kTrueText : kFalseText;
     out += kLineEnd;
@@ -233,6 +238,35 @@ std::optional<std::string> quoted(std::string_view line) {
   return isutf8(inner) ? std::string(inner) : fromwindows1252(inner);
 }
 
+// A name as a typed one is kept, and no longer than the prompt lets a player type:
+// a crafted file's name of megabytes would stall every window that shows it.
+std::optional<std::string> namevalue(std::string_view line) {
+  auto text = quoted(line);
+  if (text) text = cuttounits(heronamefrom(*text), kLongestName);
+  return text;
+}
+
+// An item name longer than any the catalogue holds names no item; cut, it costs the
+// lists nothing.
+std::optional<std::string> itemvalue(std::string_view line) {
+  auto text = quoted(line);
+  if (text) text = cuttocharacters(std::move(*text), kLongestItemName);
+  return text;
+}
+
+// The format the first line names: the tag in its quotation marks and nothing else
+// but blanks around it, and a byte-order mark in front, which some editors add.
+SaveFormat tagged(std::string_view line) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+  line = trimmed(line);
+  if (line.size() < 2 || !line.starts_with('"') || !line.ends_with('"')) return SaveFormat::Unrecognised;
+  line = line.substr(1, line.size() - 2);
+  if (line == kSaveTag) return SaveFormat::Current;
+  if (line == kOlderSaveTag) return SaveFormat::Older;
+  return SaveFormat::Unrecognised;
+}
+
 // Reads each value from its own line into its field; a line that does not read
 // leaves the field alone.
 class Reader {
@@ -240,7 +274,8 @@ class Reader {
   explicit Reader(Lines& lines) : lines_(lines) {}
   void integer(int16& field) { take(field, wholenumber); }
   void real(float& field) { take(field, realnumber); }
-  void text(std::string& field) { take(field, quoted); }
+  void name(std::string& field) { take(field, namevalue); }
+  void item(std::string& field) { take(field, itemvalue); }
   void flag(int16& field) { take(field, flagvalue); }
   void skip() { lines_.next(); }
 
@@ -304,22 +339,15 @@ std::string writesave(const GameState& s) {
 
 SaveFormat readsave(std::string_view bytes, GameState& s) {
   Lines lines(bytes);
-  Reader r(lines);
-  std::string tag;
-  r.text(tag);  // a byte-order mark in front lies outside the quotation marks
-  const int tagonly = r.values();
+  const auto first = lines.next();
+  const SaveFormat format = first ? tagged(*first) : SaveFormat::Unrecognised;
   // Nothing is written to a field before its own value has been read, and the
   // older format's conversion adds nothing then, so a file of which no value reads
   // has changed nothing either.
-  SaveFormat format = SaveFormat::Unrecognised;
-  if (tag == kSaveTag) {
-    currentformat(s, r);
-    format = SaveFormat::Current;
-  } else if (tag == kOlderSaveTag) {
-    olderformat(s, r);
-    format = SaveFormat::Older;
-  }
-  return r.values() > tagonly ? format : SaveFormat::Unrecognised;
+  Reader r(lines);
+  if (format == SaveFormat::Current) currentformat(s, r);
+  if (format == SaveFormat::Older) olderformat(s, r);
+  return r.values() > 0 ? format : SaveFormat::Unrecognised;
 }
 
 }  // namespace ef

@@ -27,7 +27,9 @@ std::string writesave(const GameState& s);
 // has (a quoted string, a whole number that fits, a finite float, a flag) leaves the
 // field as it was and reading goes on with the next line. When the first line names
 // neither format, or names one but not one value after it reads, the file is no
-// saved game: the result is Unrecognised and s is untouched.
+// saved game: the result is Unrecognised and s is untouched. The first line must be
+// the tag alone, in its quotation marks. The hero's name is kept as a typed one is
+// (heronamefrom) and cut to kLongestName; an item name is cut to kLongestItemName.
 SaveFormat readsave(std::string_view bytes, GameState& s);
 
 }  // namespace ef

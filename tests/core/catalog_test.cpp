@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace ef {
 namespace {
 
@@ -34,6 +36,12 @@ TEST_F(Catalog, LookupsByNameAndIndex) {
     EXPECT_EQ(itemcost(s, outside), 0) << outside;
     EXPECT_EQ(itemspecial(s, outside), 0) << outside;
   }
+}
+
+TEST_F(Catalog, NoItemNameIsLongerThanALoadKeeps) {
+  std::size_t longest = 0;
+  for (int i = 0; i < 1000; ++i) longest = std::max(longest, itemname(s, i).size());  // ASCII names
+  EXPECT_EQ(longest, kLongestItemName);
 }
 
 TEST_F(Catalog, FullCataloguesDropNewEntriesSilently) {

@@ -3,11 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Feeds any bytes to the saved-game reader. Whatever it makes of them, the game it
-// read must survive a save and a load unchanged, to the last bit of every float, but
-// for a blank in place of each line break in a text. The same bytes, cut into the
-// texts of a game, bring line breaks and every other control character into them,
-// which the reader alone never gives: the file still has its 52 lines, and they too
-// come back as written.
+// read must survive a save and a load unchanged, to the last bit of every float. The
+// same bytes, cut into the texts of a game, bring line breaks and every other
+// control character into them, which the reader alone never gives: the file still
+// has its 52 lines, and they come back as a load keeps them (a blank for each line
+// break; the name as a typed one, no longer than the prompt's; item names no longer
+// than the catalogue's).
 
 #include <algorithm>
 #include <cstddef>
@@ -18,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "character/heroname.h"
+#include "core/catalog.h"
 #include "save/savefile.h"
 #include "support/savedfields.h"
 
@@ -31,9 +34,15 @@ void require(bool holds, const char* what) {
   std::abort();
 }
 
-std::vector<std::string*> texts(ef::GameState& s) {
-  std::vector<std::string*> all{&s.heroname, &s.hat, &s.arms, &s.legs, &s.armor, &s.shield, &s.weapon};
+std::vector<std::string*> items(ef::GameState& s) {
+  std::vector<std::string*> all{&s.hat, &s.arms, &s.legs, &s.armor, &s.shield, &s.weapon};
   for (std::string& slot : s.backpack) all.push_back(&slot);
+  return all;
+}
+
+std::vector<std::string*> texts(ef::GameState& s) {
+  std::vector<std::string*> all = items(s);
+  all.push_back(&s.heroname);
   return all;
 }
 
@@ -66,9 +75,10 @@ void roundtrip(const ef::GameState& game) {
   ef::GameState back;
   require(ef::readsave(written, back) == ef::SaveFormat::Current, "a written file is not the current format");
   ef::GameState expected = game;
-  for (std::string* t : texts(expected)) *t = blanked(*t);
+  expected.heroname = ef::cuttounits(ef::heronamefrom(blanked(expected.heroname)), ef::kLongestName);
+  for (std::string* t : items(expected)) *t = ef::cuttocharacters(blanked(*t), ef::kLongestItemName);
   require(savedfields(back) == savedfields(expected), "a value changed on the way through the file");
-  require(ef::writesave(back) == written, "the same game was written differently");
+  require(ef::writesave(back) == ef::writesave(expected), "the same game was written differently");
 }
 
 // The game with its texts cut from the bytes at each 0xFF, each byte without its

@@ -9,6 +9,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "character/frmCreation.h"
 #include "character/frmInventory.h"
@@ -353,6 +355,8 @@ TEST_F(SavedGames, AFailedSaveKeepsTheOldFileAndSaysWhy) {
       {"a name that reads like the message's own places", old + QStringLiteral("/%1 %2.efs"), RLIM_INFINITY,
        ENOTDIR},
       {"a name too long", at(QString(300, QLatin1Char('n'))), RLIM_INFINITY, ENAMETOOLONG},
+      // The copy beside it takes a name 22 characters longer.
+      {"a name too long for its copy", at(QString(240, QLatin1Char('n'))), RLIM_INFINITY, ENAMETOOLONG},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
@@ -376,6 +380,126 @@ TEST_F(SavedGames, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   town.mnuSave->trigger();
   EXPECT_EQ(dialogs.calls.size(), 1u);
   EXPECT_EQ(contents(elsewhere).toStdString(), writesave(s));
+}
+
+// What is at a path, without following a link: its type and permission bits.
+mode_t modeat(const QString& path) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0;
+}
+
+TEST_F(SavedGames, OnlyARegularFileOrNothingIsSavedOver) {
+  auto& town = intown();
+  const QString fifo = at(QStringLiteral("pipe.efs"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  const QString folder = at(QStringLiteral("folder.efs"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QString tofolder = at(QStringLiteral("tofolder.efs"));
+  ASSERT_TRUE(QFile::link(folder, tofolder));
+  const QString tonothing = at(QStringLiteral("tonothing.efs"));
+  ASSERT_TRUE(QFile::link(at(QStringLiteral("missing.efs")), tonothing));
+  QStringList targets{fifo, folder, tofolder, tonothing};
+  // A device of its own, as /dev/null is, where the system lets the test make one.
+  const QString device = at(QStringLiteral("null.efs"));
+  if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0) targets << device;
+  const QStringList before = entries();
+
+  for (const QString& path : targets) {
+    SCOPED_TRACE(path.toStdString());
+    const mode_t mode = modeat(path);
+    dialogs.calls.clear();
+    dialogs.answerFile(path);
+    town.mnuSave->trigger();
+    ASSERT_EQ(dialogs.calls.size(), 2u);
+    EXPECT_EQ(dialogs.calls[1].text,
+              "Unable to save the game to " + path + ": Existing file is not a regular file");
+    EXPECT_EQ(dialogs.calls[1].title, "Save failed");
+    EXPECT_EQ(modeat(path), mode);
+    EXPECT_EQ(entries(), before);
+  }
+  EXPECT_TRUE(QDir(folder).isEmpty());
+}
+
+TEST_F(SavedGames, ASavedOverFileKeepsItsPermissionsAndANewOneFollowsTheUmask) {
+  auto& town = intown();
+  // Root writes to any file, so a read-only one is saved over; its mode stays.
+  std::vector<mode_t> modes{0600, 0604, 0640, 0660};
+  if (::geteuid() == 0) modes.push_back(0444);
+  for (const mode_t mode : modes) {
+    SCOPED_TRACE(mode);
+    const QString path = at(QStringLiteral("kept%1.efs").arg(mode, 0, 8));
+    write(path, "an older game");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    dialogs.answerFile(path);
+    town.mnuSave->trigger();
+    EXPECT_EQ(contents(path).toStdString(), writesave(s));
+    EXPECT_EQ(modeat(path), S_IFREG | mode);
+  }
+
+  const mode_t old = ::umask(027);
+  const QString fresh = at(QStringLiteral("fresh.efs"));
+  dialogs.answerFile(fresh);
+  town.mnuSave->trigger();
+  ::umask(old);
+  EXPECT_EQ(modeat(fresh), S_IFREG | 0640);
+  EXPECT_EQ(dialogs.calls.size(), modes.size() + 1);  // the dialogs and no message
+}
+
+TEST_F(SavedGames, SavingThroughALinkReplacesTheFileItNames) {
+  auto& town = intown();
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("games")));
+  const QString file = at(QStringLiteral("games/game.efs"));
+  write(file, "an older game");
+  const QString link = at(QStringLiteral("game.efs"));
+  ASSERT_TRUE(QFile::link(file, link));
+  dialogs.answerFile(link);
+  town.mnuSave->trigger();
+  EXPECT_EQ(dialogs.calls.size(), 1u);
+  EXPECT_TRUE(S_ISLNK(modeat(link)));
+  EXPECT_EQ(contents(file).toStdString(), writesave(s));
+  EXPECT_EQ(
+      QDir(at(QStringLiteral("games"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+      QStringList{QStringLiteral("game.efs")});
+}
+
+TEST_F(SavedGames, AnEarlierSavesLeftoverCopyGoesAndNoFileOfThePlayers) {
+  auto& town = intown();
+  const QByteArray saved = contents(fixture("hero.efs"));
+  QFile::remove(at(QStringLiteral("hero.efs")));
+  write(at(QStringLiteral("game.efs")), saved);
+  // Copies a save cut off by a kill left behind, of this file and holding a game.
+  for (const char* gone : {"game.efs.emberfall-save-AbC123", "game.efs.emberfall-save-zzzzzz"})
+    write(at(QString::fromLatin1(gone)), saved);
+  // The player's own files, another file's copy, near misses of the name, a copy
+  // that holds no game, a link to a game.
+  const QStringList kept{QStringLiteral("game.efs.backup"),
+                         QStringLiteral("game.efs.Backup"),
+                         QStringLiteral("game.efs.ciUEQW"),
+                         QStringLiteral("other.efs.emberfall-save-AbC123"),
+                         QStringLiteral("game.efs.emberfall-save-AbC12"),
+                         QStringLiteral("game.efs.emberfall-save-AbC1234"),
+                         QStringLiteral("game.efs.emberfall-save-AbC12-"),
+                         QStringLiteral("game.efs.emberfall-copy-AbC123"),
+                         QStringLiteral("game.efsx.emberfall-save-AbC123"),
+                         QStringLiteral("xgame.efs.emberfall-save-AbC123")};
+  for (const QString& name : kept) write(at(name), saved);
+  write(at(QStringLiteral("game.efs.emberfall-save-notone")), "a letter to the player's aunt");
+  ASSERT_TRUE(QFile::link(at(QStringLiteral("game.efs.backup")),
+                          at(QStringLiteral("game.efs.emberfall-save-linked"))));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("game.efs.emberfall-save-folder")));
+
+  dialogs.answerFile(at(QStringLiteral("game.efs")));
+  town.mnuSave->trigger();
+  EXPECT_EQ(dialogs.calls.size(), 1u);
+  QStringList expected = kept;
+  expected << QStringLiteral("game.efs") << QStringLiteral("game.efs.emberfall-save-notone")
+           << QStringLiteral("game.efs.emberfall-save-linked")
+           << QStringLiteral("game.efs.emberfall-save-folder");
+  expected.sort();
+  QStringList left = entries();
+  left.sort();
+  EXPECT_EQ(left, expected);
+  for (const QString& name : kept) EXPECT_EQ(contents(at(name)), saved) << name.toStdString();
 }
 
 }  // namespace

@@ -222,6 +222,9 @@ TEST(SaveFile, AnyOtherFirstLineReadsNothing) {
       {"tag in small letters", withline(hero, 1, "\"ef2.0\"")},
       {"blank inside the quotes", withline(hero, 1, "\"EF2.0 \"")},
       {"older tag cut short", withline(hero, 1, "\"EF1.9\"")},
+      {"tag inside other text", withline(hero, 1, "xx\"EF2.0\"yy")},
+      {"tag followed by text", withline(hero, 1, "\"EF2.0\" x")},
+      {"tag twice", withline(hero, 1, "\"EF2.0\"\"EF2.0\"")},
       {"blank line first", "\r\n" + hero},
       {"10 MB of binary junk", junk},
   };
@@ -257,6 +260,68 @@ TEST(SaveFile, ATagOfWhichNoValueReadsIsNoSavedGame) {
   GameState expected = before();
   expected.heroname = "Edda";
   EXPECT_EQ(savedfields(s), savedfields(expected));
+}
+
+TEST(SaveFile, ALoadedNameIsKeptAsATypedOneNoLongerThanThePromptTakes) {
+  const std::string hero = fixture("hero.efs");
+  const std::string dragon = "\xF0\x9F\x90\x89";  // two UTF-16 units
+  const std::string n(32767, 'n');
+  const struct {
+    const char* what;
+    std::string written;
+    std::string kept;
+  } cases[] = {
+      {"control characters between words", "Brom\x01\x02\tAsh", "Brom Ash"},
+      {"a NUL and a tab at the ends", std::string("\tBrom\0", 6), "Brom"},
+      {"the prompt's whole length", n, n},
+      {"one unit more", n + "x", n},
+      {"a character of two units that does not fit", n.substr(1) + dragon, n.substr(1)},
+      {"a character of two units that fits", n.substr(2) + dragon, n.substr(2) + dragon},
+      {"16 MiB", std::string(16 << 20, 'n'), n},
+      {"16 MiB of control characters", "a" + std::string(16 << 20, '\x01') + "b", "a b"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState s = before();
+    EXPECT_EQ(readsave(withline(hero, 25, '"' + c.written + '"'), s), SaveFormat::Current);
+    EXPECT_EQ(s.heroname, c.kept);
+  }
+}
+
+TEST(SaveFile, AnItemNameIsCutToTheLongestTheCatalogueHolds) {
+  const std::string hero = fixture("hero.efs");
+  std::string accents;  // 20 characters of two bytes each
+  for (int i = 0; i < 20; ++i) accents += "\xC3\xA9";
+  const struct {
+    int line;
+    std::string written;
+    std::string kept;
+  } cases[] = {
+      {27, "Super healing potion", "Super healing potion"},
+      {32, "Super healing potions", "Super healing potion"},
+      {33, accents, accents},
+      {52, accents + "\xC3\xA9", accents},
+      {40, std::string(16 << 20, 'x'), std::string(20, 'x')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    GameState s = before();
+    EXPECT_EQ(readsave(withline(hero, c.line, '"' + c.written + '"'), s), SaveFormat::Current);
+    GameState expected = brom();
+    if (c.line == 27) expected.hat = c.kept;
+    if (c.line == 32) expected.weapon = c.kept;
+    if (c.line >= 33) expected.backpack[static_cast<std::size_t>(c.line - 33)] = c.kept;
+    EXPECT_EQ(savedfields(s), savedfields(expected));
+  }
+}
+
+TEST(SaveFile, TextsOfThreeAndFourByteCharactersReadBackExactly) {
+  GameState hero = brom();
+  hero.heroname = "\u20AC\u2014\u6F22\U0001F409";  // euro sign, dash, a Chinese character, a dragon
+  hero.backpack[3] = "\u00C9p\u00E9e \u2014 \u6F22\U0001F409";
+  GameState back = before();
+  EXPECT_EQ(readsave(writesave(hero), back), SaveFormat::Current);
+  EXPECT_EQ(savedfields(back), savedfields(hero));
 }
 
 TEST(SaveFile, ALineBreakInAStringIsWrittenAsABlank) {

@@ -10,6 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include "sim/play.h"
+#include "sim/run.h"
+#include "sim/strategy.h"
 
 namespace ef::sim {
 namespace {
@@ -81,6 +87,37 @@ TEST(SimOptions, NothingGivenPlaysEverythingOnEveryCore) {
   EXPECT_EQ(p.options.trace, -1);
 }
 
+// One below each is refused (ABadOptionIsOneLineThatNamesIt).
+TEST(SimOptions, EachTakesItsLowestValueAndSuchARunPlays) {
+  const Parsed p =
+      parse({"--games", "1", "--seed", "0", "--threads", "0", "--max-steps", "1", "--trace", "0"});
+  ASSERT_EQ(p.status, std::nullopt) << p.err;
+  const Options& o = p.options;
+  EXPECT_EQ(o.games, 1);
+  EXPECT_EQ(o.seed, 0u);
+  EXPECT_EQ(o.threads, 0);
+  EXPECT_EQ(o.maxsteps, 1);
+  EXPECT_EQ(o.trace, 0);
+
+  RunPlan plan;
+  for (const std::string& name : o.strategies) plan.strategies.push_back(findstrategy(name));
+  plan.difficulties = o.difficulties;
+  plan.games = o.games;
+  plan.seed = o.seed;
+  plan.maxsteps = o.maxsteps;
+  const std::vector<Summary> summaries = runall(plan, 1);
+  EXPECT_EQ(summaries.size(), 6u);
+  for (const Summary& s : summaries) {
+    EXPECT_EQ(s.games, 1);
+    EXPECT_EQ(s.unfinished, 1) << s.strategy << ", " << s.difficulty;
+  }
+  std::ostringstream trace;
+  const GameResult r = playgame(*plan.strategies.front(), 1, gameseed(0, 1, 0, 0), 1, &trace);
+  EXPECT_EQ(r.steps, 1);
+  EXPECT_EQ(r.ending, Ending::Unfinished);
+  EXPECT_NE(trace.str(), "");
+}
+
 TEST(SimOptions, ABadOptionIsOneLineThatNamesIt) {
   const struct {
     std::vector<const char*> args;
@@ -95,9 +132,10 @@ TEST(SimOptions, ABadOptionIsOneLineThatNamesIt) {
       {{"--difficulty", "4"}, "--difficulty"},
       {{"--strategy", "timid"}, "--strategy"},
       {{"--seed", "-1"}, "--seed"},
-      {{"--threads", "-2"}, "--threads"},
+      {{"--threads", "-1"}, "--threads"},
       {{"--max-steps", "0"}, "--max-steps"},
       {{"--trace", "x"}, "--trace"},
+      {{"--trace", "-1"}, "--trace"},
       {{"--json", "--games"}, "--games"},
       {{"--colour"}, "--colour"},
   };

@@ -4,7 +4,9 @@
 
 // The simulator plays the real game: a strategy's choices, applied both to the
 // headless game and, by clicking the controls, to the game's own windows, with the
-// same stream of draws on each side, leave the two states equal after every action.
+// same stream of draws on each side, leave the two states equal after every action,
+// to the victory, in every language the game speaks: the windows hand the rules the
+// keys of items and monsters, never the names they show.
 
 #include <gtest/gtest.h>
 
@@ -28,11 +30,14 @@
 #include "sim/strategy.h"
 #include "story/frmDeath.h"
 #include "story/frmEntrance.h"
+#include "story/frmStory.h"
 #include "testing/ScriptedDialogs.h"
 #include "town/frmBlacksmith.h"
 #include "town/frmGuild.h"
 #include "town/frmTown.h"
 #include "town/frmhealer.h"
+#include "ui/Language.h"
+#include "ui/Names.h"
 #include "world/frmMain.h"
 
 namespace ef::test {
@@ -58,9 +63,6 @@ class Stream : public RandomSource {
  private:
   std::mt19937 engine_;
 };
-
-// A caption as the player reads it.
-QString readable(QString caption) { return caption.remove(QLatin1Char('&')); }
 
 template <class T>
 std::string str(const T& v) {
@@ -122,14 +124,19 @@ std::optional<std::string> difference(const GameState& w, const GameState& h) {
   return found;
 }
 
-class Parity : public ::testing::Test {
+class Parity : public ::testing::TestWithParam<const char*> {
  protected:
   // A seed whose game of the cautious player goes through every map, heals, trains,
   // uses a skill and a potion, and ends at the dragon.
   static constexpr std::uint32_t kSeed = 30;
   static constexpr int kDifficulty = 2;
 
-  Parity() : windowdraws(kSeed), headlessdraws(kSeed), game(dialogs, windowdraws) {}
+  // The language first: a screen takes its texts when it is built.
+  Parity()
+      : language(QStringList{QString::fromLatin1(GetParam())}),
+        windowdraws(kSeed),
+        headlessdraws(kSeed),
+        game(dialogs, windowdraws) {}
 
   // A click on a control the player can see and use; false (with a failure) if the
   // windows do not offer it.
@@ -141,12 +148,15 @@ class Parity : public ::testing::Test {
     QTest::mouseClick(b, Qt::LeftButton);
     return true;
   }
-  // The row that reads `name`, chosen; false if the list holds none.
+  // The row of the item `name`, whatever it reads in the language, chosen; false if
+  // the list holds none.
   static bool choose(QListWidget* list, const std::string& name) {
-    const auto rows = list->findItems(QString::fromStdString(name), Qt::MatchExactly);
-    if (rows.isEmpty()) return false;
-    list->setCurrentItem(rows.front());
-    return true;
+    for (int row = 0; row < list->count(); ++row) {
+      if (keyof(list->item(row)) != name) continue;
+      list->setCurrentRow(row);
+      return true;
+    }
+    return false;
   }
 
   // The entrance, the creation screen's Roll and Keep, and the difficulty from the
@@ -288,20 +298,21 @@ class Parity : public ::testing::Test {
     }
     if (h.place == Place::Battle && battle().monstername() != h.monster)
       return "the monster: windows " + battle().monstername() + ", headless " + h.monster;
-    if (h.place == Place::Battle && (readable(battle().CmdRun->text()) == "Leave") != h.fightwon)
+    if (h.place == Place::Battle && (battle().CmdRun->text() == FrmBattle::tr("&Leave")) != h.fightwon)
       return std::string("the fight's end");
     if (h.place == Place::Died && !game.screen<frmDeath>().isVisible())
       return std::string("the death screen");
     return std::nullopt;
   }
 
+  Language language;
   ScriptedDialogs dialogs;
   Stream windowdraws;
   Stream headlessdraws;
   Game game;
 };
 
-TEST_F(Parity, TheSimulatorAndTheWindowsReachTheSameStateStepByStep) {
+TEST_P(Parity, TheSimulatorAndTheWindowsReachTheSameStateStepByStepToTheVictory) {
   startwindows();
   sim::HeadlessGame h(headlessdraws, kDifficulty, "Hero");
   const auto player = sim::findstrategy("cautious")->start();
@@ -349,8 +360,18 @@ TEST_F(Parity, TheSimulatorAndTheWindowsReachTheSameStateStepByStep) {
     EXPECT_TRUE(kinds.count(k)) << "no " << sim::describe(a);
   }
   EXPECT_TRUE(places.count("mines 4"));
-  EXPECT_TRUE(h.place == Place::Won || h.place == Place::Died);
+  ASSERT_EQ(h.place, Place::Won);
+  auto& story = game.screen<frmStory>();
+  EXPECT_TRUE(story.isVisible());
+  EXPECT_EQ(story.currentstory, Story::Victory);
+  press(story.Exitstory, "the end of the victory story");
+  EXPECT_TRUE(game.screen<frmDeath>().isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, Parity, ::testing::Values("en", "de", "fr"),
+                         [](const ::testing::TestParamInfo<const char*>& run) {
+                           return std::string(run.param);
+                         });
 
 }  // namespace
 }  // namespace ef::test

@@ -84,12 +84,12 @@ std::string checkInvariants(Game& game, bool damagedFile) {
   if (inPlay && s.hp > s.maxhp && !damagedFile) {
     return "hp " + std::to_string(s.hp) + " above maxhp " + std::to_string(s.maxhp);
   }
-  for (std::size_t i = 0; i < s.backpack.size(); ++i) {
+  for (std::size_t i = 0; i < s.backpack.size() && !damagedFile; ++i) {
     if (!nameOk(s, s.backpack[i]))
       return "backpack slot " + std::to_string(i) + " holds \"" + s.backpack[i] + "\"";
   }
   for (const std::string* slot : {&s.hat, &s.arms, &s.legs, &s.armor, &s.shield, &s.weapon}) {
-    if (!nameOk(s, *slot)) return "an equipment slot holds \"" + *slot + "\"";
+    if (!damagedFile && !nameOk(s, *slot)) return "an equipment slot holds \"" + *slot + "\"";
   }
   if (const frmInventory* backpack = game.existing<frmInventory>();
       backpack && backpack->List1->count() != kBackpackSlots) {

@@ -14,8 +14,9 @@ class Game;
 namespace ef::soak {
 
 // The first invariant that does not hold, described for the report; empty when all
-// hold. `damagedFile` says the state came from a file that may hold any numbers, so
-// hit points above the maximum are the file's, not the game's.
+// hold. `damagedFile` says the state came from a file that may hold anything, so hit
+// points above the maximum and item names no catalogue knows are the file's, not the
+// game's.
 std::string checkInvariants(Game& game, bool damagedFile);
 
 }  // namespace ef::soak

@@ -37,7 +37,6 @@
 #include <string>
 #include <vector>
 
-#include "character/frmCreation.h"
 #include "character/frmStatus.h"
 #include "core/Game.h"
 #include "core/catalog.h"
@@ -79,7 +78,9 @@ class SoakDialogs : public Dialogs {
     if (buttons == Buttons::Ok) return Answer::Ok;
     return pick(chooser_, 2) == 0 ? Answer::Yes : Answer::No;
   }
+  // Only Keep asks for a name, and the hero it makes replaces the loaded one.
   QString prompt(const QString&, const QString&, const QString&) override {
+    damaged = false;
     static const char* const names[] = {"", "Aldo", "Brynn \"the Bold\"", "Ça, va",
                                         "A very long name for a hero"};
     return QString::fromUtf8(names[pick(chooser_, std::size(names))]);
@@ -311,8 +312,6 @@ int run(const Options& o) {
       for (const std::string& name : now) arrivals[name] += before.count(name) == 0;
       before = std::move(now);
       if (game->state.location == Location::Caves) deepest = std::max<int>(deepest, game->state.cavelevel);
-      if (game->existing<frmCreation>() && game->existing<frmCreation>()->isVisible())
-        dialogs.damaged = false;
       if (overflowed) {
         return fail(n, "more events than an event list of " + std::to_string(overflowed) + " holds");
       }

@@ -11,11 +11,14 @@
 #include <QtGui/qpa/qplatformintegration.h>
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <map>
 
@@ -35,6 +38,7 @@
 #include "town/frmTown.h"
 #include "town/frmhealer.h"
 #include "ui/Accessible.h"
+#include "ui/QtDialogs.h"
 #include "world/frmMain.h"
 
 namespace ef::test {
@@ -168,6 +172,25 @@ TEST_F(Accessible, EachActionSaysWhatItChanged) {
        },
        {"Right hand: Dagger"}},
       {"taken off again", [&] { click(pack.bodypart[5]); }, {"Right hand: nothing"}},
+      {"a healing potion drunk: the hit points with their maximum",
+       [&] {
+         s.hp = 5;
+         s.backpack[5] = "Light healing potion";
+         s.backpack[6] = "Restoring potion";
+         refreshstatus(game);
+         pack.listrefresh();
+         pack.List1->setCurrentRow(5);
+         click(pack.CmdWW);
+       },
+       {"Hit points 15 of 20"}},
+      {"an energy potion, up to the maximum and no further",
+       [&] {
+         s.ep = 2;
+         refreshstatus(game);
+         pack.List1->setCurrentRow(6);
+         click(pack.CmdWW);
+       },
+       {"Energy 10 of 10"}},
       {"a heal",
        [&] {
          click(pack.Cmdclose);
@@ -649,6 +672,44 @@ TEST_F(Accessible, TheKeyScriptsChampionLoads) {
 
 namespace ef::test {
 namespace {
+
+// The game's own message box, not the scripted one: what a handler said before it
+// opened waits until the player has closed it, however long it stays up, and is then
+// said in the window the keyboard goes back to.
+TEST_F(Accessible, WhatIsSaidWaitsForARealMessageBoxToClose) {
+  auto& town = intown();
+  activate(town);
+  QtDialogs real;  // not the fixture's scripted ones
+  Dialogs& shown = real;
+  QWidget* modal = nullptr;
+  bool wasbox = false;
+  QStringList heardWhileOpen;
+  // From inside the box's own event loop: once it is up, keeps it up longer than
+  // speech waits for a window coming up, then closes it as a player would.
+  QElapsedTimer open;
+  QTimer player;
+  QObject::connect(&player, &QTimer::timeout, [&] {
+    if (!modal && (modal = QApplication::activeModalWidget())) open.start();
+    if (!modal || open.elapsed() < 1800) return;
+    player.stop();
+    wasbox = qobject_cast<QMessageBox*>(modal) != nullptr;
+    for (const Heard& h : events) {
+      if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification) heardWhileOpen << h.name;
+    }
+    QTest::keyClick(modal, Qt::Key_Return);
+    // The keyboard back to the town, as a window manager gives it back; this platform
+    // has none.
+    town.activateWindow();
+    QApplication::setActiveWindow(&town);
+  });
+  player.start(10);
+  game.speech.say(QStringLiteral("Bought Dagger; you have 85 gold"));
+  EXPECT_EQ(shown.message(QStringLiteral("Thanks for your business")), Answer::Ok);
+  EXPECT_TRUE(wasbox);
+  EXPECT_EQ(heardWhileOpen, QStringList{});
+  EXPECT_EQ(said(), QStringList{"Bought Dagger; you have 85 gold"});
+  EXPECT_EQ(saidIn(), &town);
+}
 
 TEST_F(Accessible, AMenuBarLeftWithTheKeyboardDoesNotKeepIt) {
   auto& town = intown();
