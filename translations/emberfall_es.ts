@@ -54,6 +54,10 @@
         <source>E&amp;xit</source>
         <translation type="unfinished">&amp;Salir</translation>
     </message>
+    <message>
+        <source>Existing file is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ef::FrmBattle</name>

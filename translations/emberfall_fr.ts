@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Existing file is not a regular file</source>
-        <translation>Le fichier existant n&apos;est pas un fichier ordinaire</translation>
+        <translation>Le fichier existant n’est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
