@@ -40,19 +40,19 @@
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished">&amp;Nueva partida</translation>
+        <translation>&amp;Nueva partida</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Existing file is not a regular file</source>
@@ -142,31 +142,31 @@
     </message>
     <message>
         <source>&amp;Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mazazo</translation>
     </message>
     <message>
         <source>&amp;Stun</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;turdimiento</translation>
     </message>
     <message>
         <source>&amp;Berserk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Furia</translation>
     </message>
     <message>
         <source>&amp;Double Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Golpe doble</translation>
     </message>
     <message>
         <source>S&amp;mite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;stigo</translation>
     </message>
     <message>
         <source>Ba&amp;ndage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vendaje</translation>
     </message>
     <message>
         <source>&amp;Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inventario</translation>
     </message>
 </context>
 <context>
@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>You toss a %1</source>
-        <translation>Lanzas una %1</translation>
+        <translation>Lanzas %1</translation>
     </message>
     <message>
         <source>You NEED Energy</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
@@ -576,11 +576,11 @@
     </message>
     <message>
         <source>&amp;Story</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historia</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
 </context>
 <context>
@@ -668,27 +668,27 @@
     </message>
     <message>
         <source>&amp;Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mazazo</translation>
     </message>
     <message>
         <source>&amp;Stun</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;turdimiento</translation>
     </message>
     <message>
         <source>&amp;Berserk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Furia</translation>
     </message>
     <message>
         <source>&amp;Double Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Golpe doble</translation>
     </message>
     <message>
         <source>S&amp;mite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Castigo</translation>
     </message>
     <message>
         <source>B&amp;andage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vendaje</translation>
     </message>
 </context>
 <context>
@@ -748,31 +748,31 @@
     </message>
     <message>
         <source>Bac&amp;kpack</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mochila</translation>
     </message>
     <message>
         <source>&amp;Head:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;beza:</translation>
     </message>
     <message>
         <source>&amp;Body:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cu&amp;erpo:</translation>
     </message>
     <message>
         <source>&amp;Arms:</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;razos:</translation>
     </message>
     <message>
         <source>&amp;Legs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pier&amp;nas:</translation>
     </message>
     <message>
         <source>L&amp;eft hand:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano i&amp;zquierda:</translation>
     </message>
     <message>
         <source>&amp;Right hand:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano &amp;derecha:</translation>
     </message>
 </context>
 <context>
@@ -803,19 +803,19 @@
     </message>
     <message>
         <source>&amp;N</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;N</translation>
     </message>
     <message>
         <source>&amp;W</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O</translation>
     </message>
     <message>
         <source>&amp;E</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;E</translation>
     </message>
     <message>
         <source>&amp;S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;S</translation>
     </message>
 </context>
 <context>
@@ -923,23 +923,23 @@
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fácil</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difícil</translation>
     </message>
     <message>
         <source>&amp;Story</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historia</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
 </context>
 <context>
@@ -1003,7 +1003,7 @@
     <message>
         <source>&amp;Heal</source>
         <comment>the letter of the Heal button, whose caption shows the price</comment>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;urar</translation>
     </message>
 </context>
 <context>
@@ -1211,152 +1211,152 @@
     <message>
         <source>Rusty Knife</source>
         <comment>object</comment>
-        <translation type="unfinished">Cuchillo oxidado</translation>
+        <translation>un cuchillo oxidado</translation>
     </message>
     <message>
         <source>Dagger</source>
         <comment>object</comment>
-        <translation type="unfinished">Daga</translation>
+        <translation>una daga</translation>
     </message>
     <message>
         <source>Short Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Espada corta</translation>
+        <translation>una espada corta</translation>
     </message>
     <message>
         <source>Bastard Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Espada bastarda</translation>
+        <translation>una espada bastarda</translation>
     </message>
     <message>
         <source>Long Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Espada larga</translation>
+        <translation>una espada larga</translation>
     </message>
     <message>
         <source>Claymore</source>
         <comment>object</comment>
-        <translation type="unfinished">Claymore</translation>
+        <translation>una claymore</translation>
     </message>
     <message>
         <source>Flamebegche</source>
         <comment>object</comment>
-        <translation type="unfinished">Flamberge</translation>
+        <translation>una flamberge</translation>
     </message>
     <message>
         <source>Slasher Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Espada desgarradora</translation>
+        <translation>una espada desgarradora</translation>
     </message>
     <message>
         <source>Flame Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Espada de fuego</translation>
+        <translation>una espada de fuego</translation>
     </message>
     <message>
         <source>Leather Coif</source>
         <comment>object</comment>
-        <translation type="unfinished">Cofia de cuero</translation>
+        <translation>una cofia de cuero</translation>
     </message>
     <message>
         <source>Chainmail Coif</source>
         <comment>object</comment>
-        <translation type="unfinished">Cofia de malla</translation>
+        <translation>una cofia de malla</translation>
     </message>
     <message>
         <source>Helmet</source>
         <comment>object</comment>
-        <translation type="unfinished">Yelmo</translation>
+        <translation>un yelmo</translation>
     </message>
     <message>
         <source>Reinforced Helmet</source>
         <comment>object</comment>
-        <translation type="unfinished">Yelmo reforzado</translation>
+        <translation>un yelmo reforzado</translation>
     </message>
     <message>
         <source>Leather Sleeves</source>
         <comment>object</comment>
-        <translation type="unfinished">Mangas de cuero</translation>
+        <translation>unas mangas de cuero</translation>
     </message>
     <message>
         <source>Chainmail Sleeves</source>
         <comment>object</comment>
-        <translation type="unfinished">Mangas de malla</translation>
+        <translation>unas mangas de malla</translation>
     </message>
     <message>
         <source>Leather Breastplate</source>
         <comment>object</comment>
-        <translation type="unfinished">Peto de cuero</translation>
+        <translation>un peto de cuero</translation>
     </message>
     <message>
         <source>Chain Breastplate</source>
         <comment>object</comment>
-        <translation type="unfinished">Peto de malla</translation>
+        <translation>un peto de malla</translation>
     </message>
     <message>
         <source>Dragon Breastplate</source>
         <comment>object</comment>
-        <translation type="unfinished">Peto de dragón</translation>
+        <translation>un peto de dragón</translation>
     </message>
     <message>
         <source>Leather Leggings</source>
         <comment>object</comment>
-        <translation type="unfinished">Perneras de cuero</translation>
+        <translation>unas perneras de cuero</translation>
     </message>
     <message>
         <source>Chainmail Leggings</source>
         <comment>object</comment>
-        <translation type="unfinished">Perneras de malla</translation>
+        <translation>unas perneras de malla</translation>
     </message>
     <message>
         <source>Small Shield</source>
         <comment>object</comment>
-        <translation type="unfinished">Escudo pequeño</translation>
+        <translation>un escudo pequeño</translation>
     </message>
     <message>
         <source>Large Shield</source>
         <comment>object</comment>
-        <translation type="unfinished">Escudo grande</translation>
+        <translation>un escudo grande</translation>
     </message>
     <message>
         <source>Tower Shield</source>
         <comment>object</comment>
-        <translation type="unfinished">Pavés</translation>
+        <translation>un pavés</translation>
     </message>
     <message>
         <source>Key</source>
         <comment>object</comment>
-        <translation type="unfinished">Llave</translation>
+        <translation>la llave</translation>
     </message>
     <message>
         <source>Light healing potion</source>
         <comment>object</comment>
-        <translation type="unfinished">Poción de curación leve</translation>
+        <translation>una poción de curación leve</translation>
     </message>
     <message>
         <source>Healing potion</source>
         <comment>object</comment>
-        <translation type="unfinished">Poción de curación</translation>
+        <translation>una poción de curación</translation>
     </message>
     <message>
         <source>Super healing potion</source>
         <comment>object</comment>
-        <translation type="unfinished">Poción de curación suprema</translation>
+        <translation>una poción de curación suprema</translation>
     </message>
     <message>
         <source>Poison bomb</source>
         <comment>object</comment>
-        <translation type="unfinished">Bomba venenosa</translation>
+        <translation>una bomba venenosa</translation>
     </message>
     <message>
         <source>Smoke bomb</source>
         <comment>object</comment>
-        <translation type="unfinished">Bomba de humo</translation>
+        <translation>una bomba de humo</translation>
     </message>
     <message>
         <source>Restoring potion</source>
         <comment>object</comment>
-        <translation type="unfinished">Poción reconstituyente</translation>
+        <translation>una poción reconstituyente</translation>
     </message>
 </context>
 <context>

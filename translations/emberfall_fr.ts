@@ -383,15 +383,15 @@
     <message numerus="yes">
         <source>You get %n experience</source>
         <translation>
-            <numerusform>Vous gagnez %n point d&apos;expérience</numerusform>
-            <numerusform>Vous gagnez %n points d&apos;expérience</numerusform>
+            <numerusform>Vous gagnez %n point d’expérience</numerusform>
+            <numerusform>Vous gagnez %n points d’expérience</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>   and %n pieces of gold</source>
         <translation>
-            <numerusform>   et %n pièce d&apos;or</numerusform>
-            <numerusform>   et %n pièces d&apos;or</numerusform>
+            <numerusform>   et %n pièce d’or</numerusform>
+            <numerusform>   et %n pièces d’or</numerusform>
         </translation>
     </message>
 </context>
@@ -1624,8 +1624,8 @@
     <message numerus="yes">
         <source>You found %n pieces of gold!</source>
         <translation>
-            <numerusform>Vous avez trouvé %n pièce d&apos;or&#xa0;!</numerusform>
-            <numerusform>Vous avez trouvé %n pièces d&apos;or&#xa0;!</numerusform>
+            <numerusform>Vous avez trouvé %n pièce d’or&#xa0;!</numerusform>
+            <numerusform>Vous avez trouvé %n pièces d’or&#xa0;!</numerusform>
         </translation>
     </message>
 </context>

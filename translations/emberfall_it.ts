@@ -40,19 +40,19 @@
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished">&amp;Nuova partita</translation>
+        <translation>&amp;Nuova partita</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Esci</translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Existing file is not a regular file</source>
@@ -142,31 +142,31 @@
     </message>
     <message>
         <source>&amp;Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mazzata</translation>
     </message>
     <message>
         <source>&amp;Stun</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stordimento</translation>
     </message>
     <message>
         <source>&amp;Berserk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Furia</translation>
     </message>
     <message>
         <source>&amp;Double Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Doppio colpo</translation>
     </message>
     <message>
         <source>S&amp;mite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Castigo</translation>
     </message>
     <message>
         <source>Ba&amp;ndage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bendaggio</translation>
     </message>
     <message>
         <source>&amp;Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inventario</translation>
     </message>
 </context>
 <context>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>You are already at full energy</source>
-        <translation>Hai già l&apos;energia al massimo</translation>
+        <translation>Hai già l’energia al massimo</translation>
     </message>
     <message>
         <source>unknown type of%1</source>
@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>You toss a %1</source>
-        <translation>Lanci una %1</translation>
+        <translation>Lanci %1</translation>
     </message>
     <message>
         <source>You NEED Energy</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -490,11 +490,11 @@
     </message>
     <message>
         <source>Bought %1; you have %2 gold</source>
-        <translation>Hai comprato %1; ti restano %2 monete d&apos;oro</translation>
+        <translation>Hai comprato %1; ti restano %2 monete d’oro</translation>
     </message>
     <message>
         <source>Sold %1; you have %2 gold</source>
-        <translation>Hai venduto %1; hai %2 monete d&apos;oro</translation>
+        <translation>Hai venduto %1; hai %2 monete d’oro</translation>
     </message>
 </context>
 <context>
@@ -576,11 +576,11 @@
     </message>
     <message>
         <source>&amp;Story</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Storia</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni</translation>
     </message>
 </context>
 <context>
@@ -668,27 +668,27 @@
     </message>
     <message>
         <source>&amp;Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mazzata</translation>
     </message>
     <message>
         <source>&amp;Stun</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stordimento</translation>
     </message>
     <message>
         <source>&amp;Berserk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Furia</translation>
     </message>
     <message>
         <source>&amp;Double Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Doppio colpo</translation>
     </message>
     <message>
         <source>S&amp;mite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Castigo</translation>
     </message>
     <message>
         <source>B&amp;andage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bendaggio</translation>
     </message>
 </context>
 <context>
@@ -748,31 +748,31 @@
     </message>
     <message>
         <source>Bac&amp;kpack</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zaino</translation>
     </message>
     <message>
         <source>&amp;Head:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Testa:</translation>
     </message>
     <message>
         <source>&amp;Body:</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;rpo:</translation>
     </message>
     <message>
         <source>&amp;Arms:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Braccia:</translation>
     </message>
     <message>
         <source>&amp;Legs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga&amp;mbe:</translation>
     </message>
     <message>
         <source>L&amp;eft hand:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano &amp;sinistra:</translation>
     </message>
     <message>
         <source>&amp;Right hand:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mano d&amp;estra:</translation>
     </message>
 </context>
 <context>
@@ -803,19 +803,19 @@
     </message>
     <message>
         <source>&amp;N</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;N</translation>
     </message>
     <message>
         <source>&amp;W</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O</translation>
     </message>
     <message>
         <source>&amp;E</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;E</translation>
     </message>
     <message>
         <source>&amp;S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;S</translation>
     </message>
 </context>
 <context>
@@ -923,23 +923,23 @@
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Facile</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normale</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difficile</translation>
     </message>
     <message>
         <source>&amp;Story</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Storia</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni</translation>
     </message>
 </context>
 <context>
@@ -986,11 +986,11 @@
     </message>
     <message>
         <source>Bought %1; you have %2 gold</source>
-        <translation>Hai comprato %1; ti restano %2 monete d&apos;oro</translation>
+        <translation>Hai comprato %1; ti restano %2 monete d’oro</translation>
     </message>
     <message>
         <source>Healed to %1 hit points; you have %2 gold</source>
-        <translation>Curato fino a %1 punti vita; ti restano %2 monete d&apos;oro</translation>
+        <translation>Curato fino a %1 punti vita; ti restano %2 monete d’oro</translation>
     </message>
     <message>
         <source>Hit points %1 of %2</source>
@@ -998,12 +998,12 @@
     </message>
     <message>
         <source>You gave %1 gold; you have %2 gold</source>
-        <translation>Hai donato %1 monete d&apos;oro; ti restano %2 monete d&apos;oro</translation>
+        <translation>Hai donato %1 monete d’oro; ti restano %2 monete d’oro</translation>
     </message>
     <message>
         <source>&amp;Heal</source>
         <comment>the letter of the Heal button, whose caption shows the price</comment>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ura</translation>
     </message>
 </context>
 <context>
@@ -1082,7 +1082,7 @@
     </message>
     <message>
         <source>Slightly more protective, but still. . .</source>
-        <translation>Protegge un po&apos; di più, ma comunque. . .</translation>
+        <translation>Protegge un po’ di più, ma comunque. . .</translation>
     </message>
     <message>
         <source>Helmet</source>
@@ -1090,7 +1090,7 @@
     </message>
     <message>
         <source>There are still some dents in this helmet from the previous owner</source>
-        <translation>Quest&apos;elmo porta ancora qualche ammaccatura del vecchio proprietario</translation>
+        <translation>Quest’elmo porta ancora qualche ammaccatura del vecchio proprietario</translation>
     </message>
     <message>
         <source>Reinforced Helmet</source>
@@ -1186,7 +1186,7 @@
     </message>
     <message>
         <source>A foul-looking potion enclosed in highly breakable glass</source>
-        <translation>Una pozione dall&apos;aspetto ripugnante chiusa in un vetro fragilissimo</translation>
+        <translation>Una pozione dall’aspetto ripugnante chiusa in un vetro fragilissimo</translation>
     </message>
     <message>
         <source>Smoke bomb</source>
@@ -1211,152 +1211,152 @@
     <message>
         <source>Rusty Knife</source>
         <comment>object</comment>
-        <translation type="unfinished">Coltello arrugginito</translation>
+        <translation>un coltello arrugginito</translation>
     </message>
     <message>
         <source>Dagger</source>
         <comment>object</comment>
-        <translation type="unfinished">Pugnale</translation>
+        <translation>un pugnale</translation>
     </message>
     <message>
         <source>Short Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Spada corta</translation>
+        <translation>una spada corta</translation>
     </message>
     <message>
         <source>Bastard Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Spada bastarda</translation>
+        <translation>una spada bastarda</translation>
     </message>
     <message>
         <source>Long Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Spada lunga</translation>
+        <translation>una spada lunga</translation>
     </message>
     <message>
         <source>Claymore</source>
         <comment>object</comment>
-        <translation type="unfinished">Claymore</translation>
+        <translation>una claymore</translation>
     </message>
     <message>
         <source>Flamebegche</source>
         <comment>object</comment>
-        <translation type="unfinished">Flamberga</translation>
+        <translation>una flamberga</translation>
     </message>
     <message>
         <source>Slasher Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Spada squarciatrice</translation>
+        <translation>una spada squarciatrice</translation>
     </message>
     <message>
         <source>Flame Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Spada di fuoco</translation>
+        <translation>una spada di fuoco</translation>
     </message>
     <message>
         <source>Leather Coif</source>
         <comment>object</comment>
-        <translation type="unfinished">Cuffia di cuoio</translation>
+        <translation>una cuffia di cuoio</translation>
     </message>
     <message>
         <source>Chainmail Coif</source>
         <comment>object</comment>
-        <translation type="unfinished">Cuffia di maglia</translation>
+        <translation>una cuffia di maglia</translation>
     </message>
     <message>
         <source>Helmet</source>
         <comment>object</comment>
-        <translation type="unfinished">Elmo</translation>
+        <translation>un elmo</translation>
     </message>
     <message>
         <source>Reinforced Helmet</source>
         <comment>object</comment>
-        <translation type="unfinished">Elmo rinforzato</translation>
+        <translation>un elmo rinforzato</translation>
     </message>
     <message>
         <source>Leather Sleeves</source>
         <comment>object</comment>
-        <translation type="unfinished">Maniche di cuoio</translation>
+        <translation>delle maniche di cuoio</translation>
     </message>
     <message>
         <source>Chainmail Sleeves</source>
         <comment>object</comment>
-        <translation type="unfinished">Maniche di maglia</translation>
+        <translation>delle maniche di maglia</translation>
     </message>
     <message>
         <source>Leather Breastplate</source>
         <comment>object</comment>
-        <translation type="unfinished">Corazza di cuoio</translation>
+        <translation>una corazza di cuoio</translation>
     </message>
     <message>
         <source>Chain Breastplate</source>
         <comment>object</comment>
-        <translation type="unfinished">Corazza di maglia</translation>
+        <translation>una corazza di maglia</translation>
     </message>
     <message>
         <source>Dragon Breastplate</source>
         <comment>object</comment>
-        <translation type="unfinished">Corazza di drago</translation>
+        <translation>una corazza di drago</translation>
     </message>
     <message>
         <source>Leather Leggings</source>
         <comment>object</comment>
-        <translation type="unfinished">Gambali di cuoio</translation>
+        <translation>dei gambali di cuoio</translation>
     </message>
     <message>
         <source>Chainmail Leggings</source>
         <comment>object</comment>
-        <translation type="unfinished">Gambali di maglia</translation>
+        <translation>dei gambali di maglia</translation>
     </message>
     <message>
         <source>Small Shield</source>
         <comment>object</comment>
-        <translation type="unfinished">Scudo piccolo</translation>
+        <translation>uno scudo piccolo</translation>
     </message>
     <message>
         <source>Large Shield</source>
         <comment>object</comment>
-        <translation type="unfinished">Scudo grande</translation>
+        <translation>uno scudo grande</translation>
     </message>
     <message>
         <source>Tower Shield</source>
         <comment>object</comment>
-        <translation type="unfinished">Pavese</translation>
+        <translation>un pavese</translation>
     </message>
     <message>
         <source>Key</source>
         <comment>object</comment>
-        <translation type="unfinished">Chiave</translation>
+        <translation>la chiave</translation>
     </message>
     <message>
         <source>Light healing potion</source>
         <comment>object</comment>
-        <translation type="unfinished">Pozione curativa leggera</translation>
+        <translation>una pozione curativa leggera</translation>
     </message>
     <message>
         <source>Healing potion</source>
         <comment>object</comment>
-        <translation type="unfinished">Pozione curativa</translation>
+        <translation>una pozione curativa</translation>
     </message>
     <message>
         <source>Super healing potion</source>
         <comment>object</comment>
-        <translation type="unfinished">Pozione curativa suprema</translation>
+        <translation>una pozione curativa suprema</translation>
     </message>
     <message>
         <source>Poison bomb</source>
         <comment>object</comment>
-        <translation type="unfinished">Bomba velenosa</translation>
+        <translation>una bomba velenosa</translation>
     </message>
     <message>
         <source>Smoke bomb</source>
         <comment>object</comment>
-        <translation type="unfinished">Bomba fumogena</translation>
+        <translation>una bomba fumogena</translation>
     </message>
     <message>
         <source>Restoring potion</source>
         <comment>object</comment>
-        <translation type="unfinished">Pozione ristoratrice</translation>
+        <translation>una pozione ristoratrice</translation>
     </message>
 </context>
 <context>
@@ -1466,12 +1466,12 @@
     <message>
         <source>Cave Bear</source>
         <comment>subject</comment>
-        <translation>L&apos;orso delle caverne</translation>
+        <translation>L’orso delle caverne</translation>
     </message>
     <message>
         <source>Cave Bear</source>
         <comment>object</comment>
-        <translation>l&apos;orso delle caverne</translation>
+        <translation>l’orso delle caverne</translation>
     </message>
     <message>
         <source>Skeleton</source>
@@ -1572,11 +1572,11 @@
     </message>
     <message>
         <source>You trip on barbed wire, but your armor protects you from any damage!</source>
-        <translation>Inciampi nel filo spinato, ma l&apos;armatura ti protegge da ogni danno!</translation>
+        <translation>Inciampi nel filo spinato, ma l’armatura ti protegge da ogni danno!</translation>
     </message>
     <message>
         <source>You find something,but you have no room in you backpack. Come back later.</source>
-        <translation>Trovi qualcosa, ma nello zaino non c&apos;è più posto. Torna più tardi.</translation>
+        <translation>Trovi qualcosa, ma nello zaino non c’è più posto. Torna più tardi.</translation>
     </message>
     <message>
         <source>You find a key and store it in your backpack</source>
@@ -1588,7 +1588,7 @@
     </message>
     <message>
         <source>You spy a sign,&quot;Do not enter, monsters ahead,&quot;a huge door blocks your entry, there&apos;s a key hole, maybe there is a key somewhere?</source>
-        <translation>Scorgi un cartello: «Vietato entrare, mostri più avanti». Una porta enorme ti sbarra il passo. C&apos;è una serratura… che da qualche parte ci sia una chiave?</translation>
+        <translation>Scorgi un cartello: «Vietato entrare, mostri più avanti». Una porta enorme ti sbarra il passo. C’è una serratura… che da qualche parte ci sia una chiave?</translation>
     </message>
     <message>
         <source>Keep looking in the fields</source>
@@ -1596,7 +1596,7 @@
     </message>
     <message>
         <source>You find a treasure box, it contained 50 gold.</source>
-        <translation>Trovi uno scrigno del tesoro: conteneva 50 monete d&apos;oro.</translation>
+        <translation>Trovi uno scrigno del tesoro: conteneva 50 monete d’oro.</translation>
     </message>
     <message>
         <source>WOOT!</source>
@@ -1637,7 +1637,7 @@
     </message>
     <message>
         <source>Low pay, work takes place in darkness, and you have to fight off huge rats. Still, it&apos;s good for desperation work, and that&apos;s where you are now. All you have to your name is a leather jacket, and a small knife. The few gold pieces you had were taken by robbers on the road.</source>
-        <translation>Paga misera, lavoro al buio e ratti enormi da respingere. Eppure, per chi è alla disperazione va bene, e tu adesso lo sei. Tutto ciò che possiedi è un giubbetto di cuoio e un piccolo coltello. Le poche monete d&apos;oro che avevi te le hanno prese dei briganti lungo la strada.</translation>
+        <translation>Paga misera, lavoro al buio e ratti enormi da respingere. Eppure, per chi è alla disperazione va bene, e tu adesso lo sei. Tutto ciò che possiedi è un giubbetto di cuoio e un piccolo coltello. Le poche monete d’oro che avevi te le hanno prese dei briganti lungo la strada.</translation>
     </message>
     <message>
         <source>You arrive at the mines, only to find them eerily deserted. This can&apos;t be good. You start off towards Hevet, only stopping to examine what appear to be large spider tracks.</source>
@@ -1645,19 +1645,19 @@
     </message>
     <message>
         <source>You arrive at the town only to find everyone looking nervous and carrying weapons. After a little discreet listening the reason for the abandoned mine becomes clear.</source>
-        <translation>Arrivi in città e trovi tutti nervosi e armati. Dopo aver ascoltato un po&apos; con discrezione, capisci perché la miniera è abbandonata.</translation>
+        <translation>Arrivi in città e trovi tutti nervosi e armati. Dopo aver ascoltato un po’ con discrezione, capisci perché la miniera è abbandonata.</translation>
     </message>
     <message>
         <source>It appears that late last week, a dragon flew into the valley and set up residence in the mines, after either chasing off or eating everyone inside. According to the latest reports, the dragon has set up camp in a new vein in the bottom level of the mine.</source>
-        <translation>Pare che alla fine della settimana scorsa un drago sia arrivato in volo nella valle e si sia stabilito nelle miniere, dopo aver cacciato o divorato tutti quelli che c&apos;erano dentro. Secondo le ultime notizie, il drago si è accampato in una nuova vena al livello più profondo della miniera.</translation>
+        <translation>Pare che alla fine della settimana scorsa un drago sia arrivato in volo nella valle e si sia stabilito nelle miniere, dopo aver cacciato o divorato tutti quelli che c’erano dentro. Secondo le ultime notizie, il drago si è accampato in una nuova vena al livello più profondo della miniera.</translation>
     </message>
     <message>
         <source>The mayor has offered a very large reward to anyone who will kill the Dragon. However, you would have great problems surviving an encounter at this time. There is a solution to that, of course. You will need to find enough gold to buy new equipment and only then attack.</source>
-        <translation>Il sindaco ha offerto una ricompensa molto alta a chi ucciderà il Drago. Però in questo momento faticheresti parecchio a sopravvivere a uno scontro. Una soluzione c&apos;è, naturalmente: dovrai trovare abbastanza oro per comprarti un equipaggiamento nuovo, e solo allora attaccare.</translation>
+        <translation>Il sindaco ha offerto una ricompensa molto alta a chi ucciderà il Drago. Però in questo momento faticheresti parecchio a sopravvivere a uno scontro. Una soluzione c’è, naturalmente: dovrai trovare abbastanza oro per comprarti un equipaggiamento nuovo, e solo allora attaccare.</translation>
     </message>
     <message>
         <source>It looks like time for a good old fashioned Emberfall.</source>
-        <translation>Sembra proprio l&apos;ora di un buon vecchio Emberfall come si deve.</translation>
+        <translation>Sembra proprio l’ora di un buon vecchio Emberfall come si deve.</translation>
     </message>
     <message>
         <source>You pull back, expecting another attack. However, the dragon is not moving. You wait for about a minute, then approach the dragon, and poke it with your sword. When it doesn&apos;t move even then, you know its dead.</source>
@@ -1665,7 +1665,7 @@
     </message>
     <message>
         <source>You loot the hideout, and return to the surface. Understandably, the town welcomes you with open arms and immediately creates a statue of you.</source>
-        <translation>Saccheggi il covo e torni in superficie. Com&apos;è comprensibile, la città ti accoglie a braccia aperte e ti erige subito una statua.</translation>
+        <translation>Saccheggi il covo e torni in superficie. Com’è comprensibile, la città ti accoglie a braccia aperte e ti erige subito una statua.</translation>
     </message>
 </context>
 <context>
@@ -1688,7 +1688,7 @@
     </message>
     <message>
         <source>No Room!</source>
-        <translation>Non c&apos;è posto!</translation>
+        <translation>Non c’è posto!</translation>
     </message>
     <message>
         <source>Come back when you have money to give to the poor.</source>

@@ -40,19 +40,19 @@
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished">&amp;Novo jogo</translation>
+        <translation>&amp;Novo jogo</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Sair</translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
         <source>Existing file is not a regular file</source>
@@ -142,31 +142,31 @@
     </message>
     <message>
         <source>&amp;Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marretada</translation>
     </message>
     <message>
         <source>&amp;Stun</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;tordoamento</translation>
     </message>
     <message>
         <source>&amp;Berserk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fúria</translation>
     </message>
     <message>
         <source>&amp;Double Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Golpe duplo</translation>
     </message>
     <message>
         <source>S&amp;mite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;stigo</translation>
     </message>
     <message>
         <source>Ba&amp;ndage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bandagem</translation>
     </message>
     <message>
         <source>&amp;Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inventário</translation>
     </message>
 </context>
 <context>
@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>You toss a %1</source>
-        <translation>Você arremessa uma %1</translation>
+        <translation>Você arremessa %1</translation>
     </message>
     <message>
         <source>You NEED Energy</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -576,11 +576,11 @@
     </message>
     <message>
         <source>&amp;Story</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;História</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre</translation>
     </message>
 </context>
 <context>
@@ -668,27 +668,27 @@
     </message>
     <message>
         <source>&amp;Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marretada</translation>
     </message>
     <message>
         <source>&amp;Stun</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;tordoamento</translation>
     </message>
     <message>
         <source>&amp;Berserk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fúria</translation>
     </message>
     <message>
         <source>&amp;Double Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Golpe duplo</translation>
     </message>
     <message>
         <source>S&amp;mite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Castigo</translation>
     </message>
     <message>
         <source>B&amp;andage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bandagem</translation>
     </message>
 </context>
 <context>
@@ -748,31 +748,31 @@
     </message>
     <message>
         <source>Bac&amp;kpack</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mochila</translation>
     </message>
     <message>
         <source>&amp;Head:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cabeça:</translation>
     </message>
     <message>
         <source>&amp;Body:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;orpo:</translation>
     </message>
     <message>
         <source>&amp;Arms:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Braços:</translation>
     </message>
     <message>
         <source>&amp;Legs:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ernas:</translation>
     </message>
     <message>
         <source>L&amp;eft hand:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mão e&amp;squerda:</translation>
     </message>
     <message>
         <source>&amp;Right hand:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mão di&amp;reita:</translation>
     </message>
 </context>
 <context>
@@ -803,19 +803,19 @@
     </message>
     <message>
         <source>&amp;N</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;N</translation>
     </message>
     <message>
         <source>&amp;W</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O</translation>
     </message>
     <message>
         <source>&amp;E</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;L</translation>
     </message>
     <message>
         <source>&amp;S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;S</translation>
     </message>
 </context>
 <context>
@@ -923,23 +923,23 @@
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fácil</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difícil</translation>
     </message>
     <message>
         <source>&amp;Story</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;História</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre</translation>
     </message>
 </context>
 <context>
@@ -1003,7 +1003,7 @@
     <message>
         <source>&amp;Heal</source>
         <comment>the letter of the Heal button, whose caption shows the price</comment>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;urar</translation>
     </message>
 </context>
 <context>
@@ -1211,152 +1211,152 @@
     <message>
         <source>Rusty Knife</source>
         <comment>object</comment>
-        <translation type="unfinished">Faca enferrujada</translation>
+        <translation>uma faca enferrujada</translation>
     </message>
     <message>
         <source>Dagger</source>
         <comment>object</comment>
-        <translation type="unfinished">Adaga</translation>
+        <translation>uma adaga</translation>
     </message>
     <message>
         <source>Short Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Espada curta</translation>
+        <translation>uma espada curta</translation>
     </message>
     <message>
         <source>Bastard Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Espada bastarda</translation>
+        <translation>uma espada bastarda</translation>
     </message>
     <message>
         <source>Long Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Espada longa</translation>
+        <translation>uma espada longa</translation>
     </message>
     <message>
         <source>Claymore</source>
         <comment>object</comment>
-        <translation type="unfinished">Claymore</translation>
+        <translation>uma claymore</translation>
     </message>
     <message>
         <source>Flamebegche</source>
         <comment>object</comment>
-        <translation type="unfinished">Flamberge</translation>
+        <translation>uma flamberge</translation>
     </message>
     <message>
         <source>Slasher Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Espada retalhadora</translation>
+        <translation>uma espada retalhadora</translation>
     </message>
     <message>
         <source>Flame Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Espada flamejante</translation>
+        <translation>uma espada flamejante</translation>
     </message>
     <message>
         <source>Leather Coif</source>
         <comment>object</comment>
-        <translation type="unfinished">Touca de couro</translation>
+        <translation>uma touca de couro</translation>
     </message>
     <message>
         <source>Chainmail Coif</source>
         <comment>object</comment>
-        <translation type="unfinished">Touca de malha</translation>
+        <translation>uma touca de malha</translation>
     </message>
     <message>
         <source>Helmet</source>
         <comment>object</comment>
-        <translation type="unfinished">Elmo</translation>
+        <translation>um elmo</translation>
     </message>
     <message>
         <source>Reinforced Helmet</source>
         <comment>object</comment>
-        <translation type="unfinished">Elmo reforçado</translation>
+        <translation>um elmo reforçado</translation>
     </message>
     <message>
         <source>Leather Sleeves</source>
         <comment>object</comment>
-        <translation type="unfinished">Mangas de couro</translation>
+        <translation>mangas de couro</translation>
     </message>
     <message>
         <source>Chainmail Sleeves</source>
         <comment>object</comment>
-        <translation type="unfinished">Mangas de malha</translation>
+        <translation>mangas de malha</translation>
     </message>
     <message>
         <source>Leather Breastplate</source>
         <comment>object</comment>
-        <translation type="unfinished">Peitoral de couro</translation>
+        <translation>um peitoral de couro</translation>
     </message>
     <message>
         <source>Chain Breastplate</source>
         <comment>object</comment>
-        <translation type="unfinished">Peitoral de malha</translation>
+        <translation>um peitoral de malha</translation>
     </message>
     <message>
         <source>Dragon Breastplate</source>
         <comment>object</comment>
-        <translation type="unfinished">Peitoral de dragão</translation>
+        <translation>um peitoral de dragão</translation>
     </message>
     <message>
         <source>Leather Leggings</source>
         <comment>object</comment>
-        <translation type="unfinished">Perneiras de couro</translation>
+        <translation>perneiras de couro</translation>
     </message>
     <message>
         <source>Chainmail Leggings</source>
         <comment>object</comment>
-        <translation type="unfinished">Perneiras de malha</translation>
+        <translation>perneiras de malha</translation>
     </message>
     <message>
         <source>Small Shield</source>
         <comment>object</comment>
-        <translation type="unfinished">Escudo pequeno</translation>
+        <translation>um escudo pequeno</translation>
     </message>
     <message>
         <source>Large Shield</source>
         <comment>object</comment>
-        <translation type="unfinished">Escudo grande</translation>
+        <translation>um escudo grande</translation>
     </message>
     <message>
         <source>Tower Shield</source>
         <comment>object</comment>
-        <translation type="unfinished">Pavês</translation>
+        <translation>um pavês</translation>
     </message>
     <message>
         <source>Key</source>
         <comment>object</comment>
-        <translation type="unfinished">Chave</translation>
+        <translation>a chave</translation>
     </message>
     <message>
         <source>Light healing potion</source>
         <comment>object</comment>
-        <translation type="unfinished">Poção de cura leve</translation>
+        <translation>uma poção de cura leve</translation>
     </message>
     <message>
         <source>Healing potion</source>
         <comment>object</comment>
-        <translation type="unfinished">Poção de cura</translation>
+        <translation>uma poção de cura</translation>
     </message>
     <message>
         <source>Super healing potion</source>
         <comment>object</comment>
-        <translation type="unfinished">Poção de cura suprema</translation>
+        <translation>uma poção de cura suprema</translation>
     </message>
     <message>
         <source>Poison bomb</source>
         <comment>object</comment>
-        <translation type="unfinished">Bomba de veneno</translation>
+        <translation>uma bomba de veneno</translation>
     </message>
     <message>
         <source>Smoke bomb</source>
         <comment>object</comment>
-        <translation type="unfinished">Bomba de fumaça</translation>
+        <translation>uma bomba de fumaça</translation>
     </message>
     <message>
         <source>Restoring potion</source>
         <comment>object</comment>
-        <translation type="unfinished">Poção restauradora</translation>
+        <translation>uma poção restauradora</translation>
     </message>
 </context>
 <context>
