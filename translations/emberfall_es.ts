@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Existing file is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo existente no es un archivo normal</translation>
     </message>
 </context>
 <context>

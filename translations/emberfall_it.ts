@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Existing file is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file esistente non è un file regolare</translation>
     </message>
 </context>
 <context>

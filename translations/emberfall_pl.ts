@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Existing file is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Istniejący plik nie jest zwykłym plikiem</translation>
     </message>
 </context>
 <context>

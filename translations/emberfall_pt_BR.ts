@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Existing file is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo existente não é um arquivo comum</translation>
     </message>
 </context>
 <context>

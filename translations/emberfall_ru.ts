@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Existing file is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Существующий файл не является обычным файлом</translation>
     </message>
 </context>
 <context>

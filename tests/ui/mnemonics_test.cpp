@@ -48,9 +48,9 @@ QStringList languages() {
 // ("S&ound", "&Klang", "Aud&io", ...). Once it is there, its title takes part like
 // every other.
 QStringList reservedIn(const QString& language) {
-  static const std::map<QString, QStringList> letters = {{QStringLiteral("en"), {"O"}},  {QStringLiteral("de"), {"K"}},
-                                                         {QStringLiteral("fr"), {"I"}},  {QStringLiteral("es"), {"D"}},
-                                                         {QStringLiteral("it"), {"U"}},  {QStringLiteral("pt_BR"), {"U"}}};
+  static const std::map<QString, QStringList> letters = {
+      {QStringLiteral("en"), {"O"}}, {QStringLiteral("de"), {"K"}}, {QStringLiteral("fr"), {"I"}},
+      {QStringLiteral("es"), {"D"}}, {QStringLiteral("it"), {"U"}}, {QStringLiteral("pt_BR"), {"U"}}};
   const auto it = letters.find(language);
   return it == letters.end() ? QStringList() : it->second;
 }
