@@ -40,19 +40,19 @@
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished">&amp;Nowa gra</translation>
+        <translation>&amp;Nowa gra</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Zakończ</translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <source>Existing file is not a regular file</source>
@@ -142,31 +142,31 @@
     </message>
     <message>
         <source>&amp;Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Miażdżący cios</translation>
     </message>
     <message>
         <source>&amp;Stun</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;głuszenie</translation>
     </message>
     <message>
         <source>&amp;Berserk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szał bojowy</translation>
     </message>
     <message>
         <source>&amp;Double Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Podwójny cios</translation>
     </message>
     <message>
         <source>S&amp;mite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Karzący cios</translation>
     </message>
     <message>
         <source>Ba&amp;ndage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opatrunek</translation>
     </message>
     <message>
         <source>&amp;Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ekwipunek</translation>
     </message>
 </context>
 <context>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>You toss a %1</source>
-        <translation>Rzucasz: %1</translation>
+        <translation>Rzucasz %1</translation>
     </message>
     <message>
         <source>You NEED Energy</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -492,11 +492,11 @@
     </message>
     <message>
         <source>Bought %1; you have %2 gold</source>
-        <translation>Kupiono: %1; twoje złoto: %2</translation>
+        <translation>Kupiono %1; twoje złoto: %2</translation>
     </message>
     <message>
         <source>Sold %1; you have %2 gold</source>
-        <translation>Sprzedano: %1; twoje złoto: %2</translation>
+        <translation>Sprzedano %1; twoje złoto: %2</translation>
     </message>
 </context>
 <context>
@@ -578,11 +578,11 @@
     </message>
     <message>
         <source>&amp;Story</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opowieść</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>O &amp;grze</translation>
     </message>
 </context>
 <context>
@@ -671,27 +671,27 @@
     </message>
     <message>
         <source>&amp;Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Miażdżący cios</translation>
     </message>
     <message>
         <source>&amp;Stun</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;głuszenie</translation>
     </message>
     <message>
         <source>&amp;Berserk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szał bojowy</translation>
     </message>
     <message>
         <source>&amp;Double Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Podwójny cios</translation>
     </message>
     <message>
         <source>S&amp;mite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Karzący cios</translation>
     </message>
     <message>
         <source>B&amp;andage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opatrunek</translation>
     </message>
 </context>
 <context>
@@ -747,35 +747,35 @@
     </message>
     <message>
         <source>Dropped %1</source>
-        <translation>Wyrzucono: %1</translation>
+        <translation>Wyrzucono %1</translation>
     </message>
     <message>
         <source>Bac&amp;kpack</source>
-        <translation type="unfinished"></translation>
+        <translation>Pl&amp;ecak</translation>
     </message>
     <message>
         <source>&amp;Head:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Głowa:</translation>
     </message>
     <message>
         <source>&amp;Body:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tułów:</translation>
     </message>
     <message>
         <source>&amp;Arms:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ręce:</translation>
     </message>
     <message>
         <source>&amp;Legs:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nogi:</translation>
     </message>
     <message>
         <source>L&amp;eft hand:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lewa dłoń:</translation>
     </message>
     <message>
         <source>&amp;Right hand:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pr&amp;awa dłoń:</translation>
     </message>
 </context>
 <context>
@@ -806,19 +806,19 @@
     </message>
     <message>
         <source>&amp;N</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;N</translation>
     </message>
     <message>
         <source>&amp;W</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;W</translation>
     </message>
     <message>
         <source>&amp;E</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;E</translation>
     </message>
     <message>
         <source>&amp;S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;S</translation>
     </message>
 </context>
 <context>
@@ -926,23 +926,23 @@
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ł&amp;atwy</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normalny</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trudny</translation>
     </message>
     <message>
         <source>&amp;Story</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opowieść</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>O &amp;grze</translation>
     </message>
 </context>
 <context>
@@ -989,7 +989,7 @@
     </message>
     <message>
         <source>Bought %1; you have %2 gold</source>
-        <translation>Kupiono: %1; twoje złoto: %2</translation>
+        <translation>Kupiono %1; twoje złoto: %2</translation>
     </message>
     <message>
         <source>Healed to %1 hit points; you have %2 gold</source>
@@ -1006,7 +1006,7 @@
     <message>
         <source>&amp;Heal</source>
         <comment>the letter of the Heal button, whose caption shows the price</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ulecz</translation>
     </message>
 </context>
 <context>
@@ -1214,152 +1214,152 @@
     <message>
         <source>Rusty Knife</source>
         <comment>object</comment>
-        <translation type="unfinished">Zardzewiały nóż</translation>
+        <translation>zardzewiały nóż</translation>
     </message>
     <message>
         <source>Dagger</source>
         <comment>object</comment>
-        <translation type="unfinished">Sztylet</translation>
+        <translation>sztylet</translation>
     </message>
     <message>
         <source>Short Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Krótki miecz</translation>
+        <translation>krótki miecz</translation>
     </message>
     <message>
         <source>Bastard Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Miecz półtoraręczny</translation>
+        <translation>miecz półtoraręczny</translation>
     </message>
     <message>
         <source>Long Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Długi miecz</translation>
+        <translation>długi miecz</translation>
     </message>
     <message>
         <source>Claymore</source>
         <comment>object</comment>
-        <translation type="unfinished">Claymore</translation>
+        <translation>claymore</translation>
     </message>
     <message>
         <source>Flamebegche</source>
         <comment>object</comment>
-        <translation type="unfinished">Flamberg</translation>
+        <translation>flamberg</translation>
     </message>
     <message>
         <source>Slasher Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Miecz rozpruwacz</translation>
+        <translation>miecz rozpruwacz</translation>
     </message>
     <message>
         <source>Flame Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Płonący miecz</translation>
+        <translation>płonący miecz</translation>
     </message>
     <message>
         <source>Leather Coif</source>
         <comment>object</comment>
-        <translation type="unfinished">Skórzany czepiec</translation>
+        <translation>skórzany czepiec</translation>
     </message>
     <message>
         <source>Chainmail Coif</source>
         <comment>object</comment>
-        <translation type="unfinished">Kolczy czepiec</translation>
+        <translation>kolczy czepiec</translation>
     </message>
     <message>
         <source>Helmet</source>
         <comment>object</comment>
-        <translation type="unfinished">Hełm</translation>
+        <translation>hełm</translation>
     </message>
     <message>
         <source>Reinforced Helmet</source>
         <comment>object</comment>
-        <translation type="unfinished">Wzmocniony hełm</translation>
+        <translation>wzmocniony hełm</translation>
     </message>
     <message>
         <source>Leather Sleeves</source>
         <comment>object</comment>
-        <translation type="unfinished">Skórzane rękawy</translation>
+        <translation>skórzane rękawy</translation>
     </message>
     <message>
         <source>Chainmail Sleeves</source>
         <comment>object</comment>
-        <translation type="unfinished">Kolcze rękawy</translation>
+        <translation>kolcze rękawy</translation>
     </message>
     <message>
         <source>Leather Breastplate</source>
         <comment>object</comment>
-        <translation type="unfinished">Skórzany napierśnik</translation>
+        <translation>skórzany napierśnik</translation>
     </message>
     <message>
         <source>Chain Breastplate</source>
         <comment>object</comment>
-        <translation type="unfinished">Kolczy napierśnik</translation>
+        <translation>kolczy napierśnik</translation>
     </message>
     <message>
         <source>Dragon Breastplate</source>
         <comment>object</comment>
-        <translation type="unfinished">Smoczy napierśnik</translation>
+        <translation>smoczy napierśnik</translation>
     </message>
     <message>
         <source>Leather Leggings</source>
         <comment>object</comment>
-        <translation type="unfinished">Skórzane nogawice</translation>
+        <translation>skórzane nogawice</translation>
     </message>
     <message>
         <source>Chainmail Leggings</source>
         <comment>object</comment>
-        <translation type="unfinished">Kolcze nogawice</translation>
+        <translation>kolcze nogawice</translation>
     </message>
     <message>
         <source>Small Shield</source>
         <comment>object</comment>
-        <translation type="unfinished">Mała tarcza</translation>
+        <translation>małą tarczę</translation>
     </message>
     <message>
         <source>Large Shield</source>
         <comment>object</comment>
-        <translation type="unfinished">Duża tarcza</translation>
+        <translation>dużą tarczę</translation>
     </message>
     <message>
         <source>Tower Shield</source>
         <comment>object</comment>
-        <translation type="unfinished">Pawęż</translation>
+        <translation>pawęż</translation>
     </message>
     <message>
         <source>Key</source>
         <comment>object</comment>
-        <translation type="unfinished">Klucz</translation>
+        <translation>klucz</translation>
     </message>
     <message>
         <source>Light healing potion</source>
         <comment>object</comment>
-        <translation type="unfinished">Słaba mikstura lecznicza</translation>
+        <translation>słabą miksturę leczniczą</translation>
     </message>
     <message>
         <source>Healing potion</source>
         <comment>object</comment>
-        <translation type="unfinished">Mikstura lecznicza</translation>
+        <translation>miksturę leczniczą</translation>
     </message>
     <message>
         <source>Super healing potion</source>
         <comment>object</comment>
-        <translation type="unfinished">Potężna mikstura lecznicza</translation>
+        <translation>potężną miksturę leczniczą</translation>
     </message>
     <message>
         <source>Poison bomb</source>
         <comment>object</comment>
-        <translation type="unfinished">Bomba trująca</translation>
+        <translation>bombę trującą</translation>
     </message>
     <message>
         <source>Smoke bomb</source>
         <comment>object</comment>
-        <translation type="unfinished">Bomba dymna</translation>
+        <translation>bombę dymną</translation>
     </message>
     <message>
         <source>Restoring potion</source>
         <comment>object</comment>
-        <translation type="unfinished">Mikstura odnowy</translation>
+        <translation>miksturę odnowy</translation>
     </message>
 </context>
 <context>

@@ -40,19 +40,19 @@
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished">&amp;Новая игра</translation>
+        <translation>&amp;Новая игра</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Выход</translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>Existing file is not a regular file</source>
@@ -142,31 +142,31 @@
     </message>
     <message>
         <source>&amp;Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сокрушающий удар</translation>
     </message>
     <message>
         <source>&amp;Stun</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;глушение</translation>
     </message>
     <message>
         <source>&amp;Berserk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ярость берсерка</translation>
     </message>
     <message>
         <source>&amp;Double Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Двойной удар</translation>
     </message>
     <message>
         <source>S&amp;mite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Карающий удар</translation>
     </message>
     <message>
         <source>Ba&amp;ndage</source>
-        <translation type="unfinished"></translation>
+        <translation>Пе&amp;ревязка</translation>
     </message>
     <message>
         <source>&amp;Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>И&amp;нвентарь</translation>
     </message>
 </context>
 <context>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>You toss a %1</source>
-        <translation>Вы бросаете: %1</translation>
+        <translation>Вы бросаете %1</translation>
     </message>
     <message>
         <source>You NEED Energy</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
 </context>
 <context>
@@ -492,11 +492,11 @@
     </message>
     <message>
         <source>Bought %1; you have %2 gold</source>
-        <translation>Куплено: %1; золота у вас: %2</translation>
+        <translation>Вы купили %1; золота у вас: %2</translation>
     </message>
     <message>
         <source>Sold %1; you have %2 gold</source>
-        <translation>Продано: %1; золота у вас: %2</translation>
+        <translation>Вы продали %1; золота у вас: %2</translation>
     </message>
 </context>
 <context>
@@ -578,11 +578,11 @@
     </message>
     <message>
         <source>&amp;Story</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;История</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Об игре</translation>
     </message>
 </context>
 <context>
@@ -671,27 +671,27 @@
     </message>
     <message>
         <source>&amp;Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сокрушающий удар</translation>
     </message>
     <message>
         <source>&amp;Stun</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;глушение</translation>
     </message>
     <message>
         <source>&amp;Berserk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ярость берсерка</translation>
     </message>
     <message>
         <source>&amp;Double Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Двойной удар</translation>
     </message>
     <message>
         <source>S&amp;mite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Карающий удар</translation>
     </message>
     <message>
         <source>B&amp;andage</source>
-        <translation type="unfinished"></translation>
+        <translation>Пе&amp;ревязка</translation>
     </message>
 </context>
 <context>
@@ -747,35 +747,35 @@
     </message>
     <message>
         <source>Dropped %1</source>
-        <translation>Выброшено: %1</translation>
+        <translation>Вы выбросили %1</translation>
     </message>
     <message>
         <source>Bac&amp;kpack</source>
-        <translation type="unfinished"></translation>
+        <translation>Рю&amp;кзак</translation>
     </message>
     <message>
         <source>&amp;Head:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Голова:</translation>
     </message>
     <message>
         <source>&amp;Body:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Тело:</translation>
     </message>
     <message>
         <source>&amp;Arms:</source>
-        <translation type="unfinished"></translation>
+        <translation>Р&amp;уки:</translation>
     </message>
     <message>
         <source>&amp;Legs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Н&amp;оги:</translation>
     </message>
     <message>
         <source>L&amp;eft hand:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Левая рука:</translation>
     </message>
     <message>
         <source>&amp;Right hand:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пр&amp;авая рука:</translation>
     </message>
 </context>
 <context>
@@ -806,19 +806,19 @@
     </message>
     <message>
         <source>&amp;N</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;С</translation>
     </message>
     <message>
         <source>&amp;W</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;З</translation>
     </message>
     <message>
         <source>&amp;E</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;В</translation>
     </message>
     <message>
         <source>&amp;S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ю</translation>
     </message>
 </context>
 <context>
@@ -926,23 +926,23 @@
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Лёгкая</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Обычная</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Трудная</translation>
     </message>
     <message>
         <source>&amp;Story</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;История</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Об игре</translation>
     </message>
 </context>
 <context>
@@ -989,7 +989,7 @@
     </message>
     <message>
         <source>Bought %1; you have %2 gold</source>
-        <translation>Куплено: %1; золота у вас: %2</translation>
+        <translation>Вы купили %1; золота у вас: %2</translation>
     </message>
     <message>
         <source>Healed to %1 hit points; you have %2 gold</source>
@@ -1006,7 +1006,7 @@
     <message>
         <source>&amp;Heal</source>
         <comment>the letter of the Heal button, whose caption shows the price</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Лечение</translation>
     </message>
 </context>
 <context>
@@ -1214,152 +1214,152 @@
     <message>
         <source>Rusty Knife</source>
         <comment>object</comment>
-        <translation type="unfinished">Ржавый нож</translation>
+        <translation>ржавый нож</translation>
     </message>
     <message>
         <source>Dagger</source>
         <comment>object</comment>
-        <translation type="unfinished">Кинжал</translation>
+        <translation>кинжал</translation>
     </message>
     <message>
         <source>Short Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Короткий меч</translation>
+        <translation>короткий меч</translation>
     </message>
     <message>
         <source>Bastard Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Полуторный меч</translation>
+        <translation>полуторный меч</translation>
     </message>
     <message>
         <source>Long Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Длинный меч</translation>
+        <translation>длинный меч</translation>
     </message>
     <message>
         <source>Claymore</source>
         <comment>object</comment>
-        <translation type="unfinished">Клеймор</translation>
+        <translation>клеймор</translation>
     </message>
     <message>
         <source>Flamebegche</source>
         <comment>object</comment>
-        <translation type="unfinished">Фламберг</translation>
+        <translation>фламберг</translation>
     </message>
     <message>
         <source>Slasher Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Меч-потрошитель</translation>
+        <translation>меч-потрошитель</translation>
     </message>
     <message>
         <source>Flame Sword</source>
         <comment>object</comment>
-        <translation type="unfinished">Огненный меч</translation>
+        <translation>огненный меч</translation>
     </message>
     <message>
         <source>Leather Coif</source>
         <comment>object</comment>
-        <translation type="unfinished">Кожаный капюшон</translation>
+        <translation>кожаный капюшон</translation>
     </message>
     <message>
         <source>Chainmail Coif</source>
         <comment>object</comment>
-        <translation type="unfinished">Кольчужный капюшон</translation>
+        <translation>кольчужный капюшон</translation>
     </message>
     <message>
         <source>Helmet</source>
         <comment>object</comment>
-        <translation type="unfinished">Шлем</translation>
+        <translation>шлем</translation>
     </message>
     <message>
         <source>Reinforced Helmet</source>
         <comment>object</comment>
-        <translation type="unfinished">Укреплённый шлем</translation>
+        <translation>укреплённый шлем</translation>
     </message>
     <message>
         <source>Leather Sleeves</source>
         <comment>object</comment>
-        <translation type="unfinished">Кожаные рукава</translation>
+        <translation>кожаные рукава</translation>
     </message>
     <message>
         <source>Chainmail Sleeves</source>
         <comment>object</comment>
-        <translation type="unfinished">Кольчужные рукава</translation>
+        <translation>кольчужные рукава</translation>
     </message>
     <message>
         <source>Leather Breastplate</source>
         <comment>object</comment>
-        <translation type="unfinished">Кожаный нагрудник</translation>
+        <translation>кожаный нагрудник</translation>
     </message>
     <message>
         <source>Chain Breastplate</source>
         <comment>object</comment>
-        <translation type="unfinished">Кольчужный нагрудник</translation>
+        <translation>кольчужный нагрудник</translation>
     </message>
     <message>
         <source>Dragon Breastplate</source>
         <comment>object</comment>
-        <translation type="unfinished">Драконий нагрудник</translation>
+        <translation>драконий нагрудник</translation>
     </message>
     <message>
         <source>Leather Leggings</source>
         <comment>object</comment>
-        <translation type="unfinished">Кожаные поножи</translation>
+        <translation>кожаные поножи</translation>
     </message>
     <message>
         <source>Chainmail Leggings</source>
         <comment>object</comment>
-        <translation type="unfinished">Кольчужные поножи</translation>
+        <translation>кольчужные поножи</translation>
     </message>
     <message>
         <source>Small Shield</source>
         <comment>object</comment>
-        <translation type="unfinished">Малый щит</translation>
+        <translation>малый щит</translation>
     </message>
     <message>
         <source>Large Shield</source>
         <comment>object</comment>
-        <translation type="unfinished">Большой щит</translation>
+        <translation>большой щит</translation>
     </message>
     <message>
         <source>Tower Shield</source>
         <comment>object</comment>
-        <translation type="unfinished">Башенный щит</translation>
+        <translation>башенный щит</translation>
     </message>
     <message>
         <source>Key</source>
         <comment>object</comment>
-        <translation type="unfinished">Ключ</translation>
+        <translation>ключ</translation>
     </message>
     <message>
         <source>Light healing potion</source>
         <comment>object</comment>
-        <translation type="unfinished">Слабое лечебное зелье</translation>
+        <translation>слабое лечебное зелье</translation>
     </message>
     <message>
         <source>Healing potion</source>
         <comment>object</comment>
-        <translation type="unfinished">Лечебное зелье</translation>
+        <translation>лечебное зелье</translation>
     </message>
     <message>
         <source>Super healing potion</source>
         <comment>object</comment>
-        <translation type="unfinished">Мощное лечебное зелье</translation>
+        <translation>мощное лечебное зелье</translation>
     </message>
     <message>
         <source>Poison bomb</source>
         <comment>object</comment>
-        <translation type="unfinished">Ядовитая бомба</translation>
+        <translation>ядовитую бомбу</translation>
     </message>
     <message>
         <source>Smoke bomb</source>
         <comment>object</comment>
-        <translation type="unfinished">Дымовая бомба</translation>
+        <translation>дымовую бомбу</translation>
     </message>
     <message>
         <source>Restoring potion</source>
         <comment>object</comment>
-        <translation type="unfinished">Восстанавливающее зелье</translation>
+        <translation>восстанавливающее зелье</translation>
     </message>
 </context>
 <context>

@@ -258,10 +258,10 @@ TEST(InEveryLanguage, TheFightReadsInTheFormsOfItsLanguage) {
         "   e 3 moedas de ouro"}},
       {"pl",
        {"", "Tniesz pająka i zadajesz 8 pkt obrażeń", "Pająk trafia cię i zadaje 4 pkt obrażeń",
-        "Rzucasz: Bomba trująca", "Zabijasz pająka", "Zdobywasz 9 punktów doświadczenia",
+        "Rzucasz bombę trującą", "Zabijasz pająka", "Zdobywasz 9 punktów doświadczenia",
         "   i 3 sztuki złota"}},
       {"ru",
-       {"", "Вы рубите паука, урон: 8", "Паук бьёт вас, урон: 4", "Вы бросаете: Ядовитая бомба",
+       {"", "Вы рубите паука, урон: 8", "Паук бьёт вас, урон: 4", "Вы бросаете ядовитую бомбу",
         "Вы убили паука", "Вы получаете 9 очков опыта", "   и 3 золотые монеты"}},
   };
   for (const auto& c : cases) {
