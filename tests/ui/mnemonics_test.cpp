@@ -50,7 +50,8 @@ QStringList languages() {
 QStringList reservedIn(const QString& language) {
   static const std::map<QString, QStringList> letters = {
       {QStringLiteral("en"), {"O"}}, {QStringLiteral("de"), {"K"}}, {QStringLiteral("fr"), {"I"}},
-      {QStringLiteral("es"), {"D"}}, {QStringLiteral("it"), {"U"}}, {QStringLiteral("pt_BR"), {"U"}}};
+      {QStringLiteral("es"), {"D"}}, {QStringLiteral("it"), {"U"}}, {QStringLiteral("pt_BR"), {"U"}},
+      {QStringLiteral("pl"), {"I"}}, {QStringLiteral("ru"), {"У"}}};
   const auto it = letters.find(language);
   return it == letters.end() ? QStringList() : it->second;
 }
