@@ -5,11 +5,14 @@
 // Emberfall: one game context with the real dialogs, and the entrance screen.
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 
 #include "core/Game.h"
 #include "core/random.h"
 #include "core/version.h"
 #include "story/frmEntrance.h"
+#include "ui/Controller.h"
 #include "ui/Language.h"
 #include "ui/QtDialogs.h"
 
@@ -28,6 +31,11 @@ int main(int argc, char* argv[]) {
   ef::Rng rng;
   ef::Game game(dialogs, rng);
   QApplication::setWindowIcon(game.pictures.icon());
-  game.screen<ef::frmEntrance>().show();
+  // The controller comes up once the entrance has drawn its first frame, so that it
+  // costs the start nothing.
+  ef::Controller controller;
+  auto& entrance = game.screen<ef::frmEntrance>();
+  ef::afterFirstFrame(entrance, [&controller] { controller.start(); });
+  entrance.show();
   return QApplication::exec();
 }

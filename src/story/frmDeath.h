@@ -31,6 +31,7 @@ class frmDeath : public Screen {
   QAction* mnuExit;
   QMenu* mnuHelp;
   QAction* mnuStory;
+  QAction* mnuControls;  // what each button of a game controller does
   QAction* mnuAbout;
   QLabel* Label1;
   PictureBox* Picture1;  // the skull, on death only

@@ -15,6 +15,7 @@
 #include "town/frmGuild.h"
 #include "town/frmhealer.h"
 #include "town/texts.h"
+#include "ui/Controller.h"
 #include "ui/Names.h"
 #include "world/frmMain.h"
 
@@ -69,6 +70,7 @@ frmTown::frmTown(Game& g)
   mnuhelp->setEnabled(false);
   mnuStory = item(mnuhelp1, tr("Story"), "mnuStory");
   mnuStory->setShortcut(QKeySequence(Qt::Key_F1));
+  mnuControls = item(mnuhelp1, tr("Controls"), "mnuControls");
   mnuAbout = item(mnuhelp1, tr("About"), "mnuAbout");
   column->setMenuBar(menubar);
 
@@ -77,6 +79,7 @@ frmTown::frmTown(Game& g)
   Cmdhealer = townbutton(tr("H&ealer"), "Cmdhealer", this);
   CmdLeave = townbutton(tr("&Leave Town"), "CmdLeave", this);
   for (QPushButton* b : {CmdBlack, CmdGuild, Cmdhealer, CmdLeave}) column->addWidget(b);
+  setCancelButton(CmdLeave);
   fixSize();
 
   connect(CmdLeave, &QPushButton::clicked, this, [this] { leavetown(game, *this); });
@@ -91,6 +94,8 @@ frmTown::frmTown(Game& g)
   connect(mnuhardset, &QAction::triggered, this, [this] { setdifficulty(Difficulty::Hard); });
   connect(mnuStory, &QAction::triggered, this,
           [this] { game.screen<frmStory>().startstory(Story::Opening); });
+  connect(mnuControls, &QAction::triggered, this,
+          [this] { game.dialogs.message(controlshelp(), tr("Controls")); });
   connect(mnuAbout, &QAction::triggered, this, [this] { game.screen<frmAbout>().show(); });
 }
 

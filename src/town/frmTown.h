@@ -38,6 +38,7 @@ class frmTown : public Screen {
   QMenu* mnuhelp1;
   QAction* mnuhelp;
   QAction* mnuStory;
+  QAction* mnuControls;  // what each button of a game controller does
   QAction* mnuAbout;
 
  private:
