@@ -200,7 +200,8 @@ bool Controller::start() {
 }
 
 void Controller::focusChanged(QWindow* now) {
-  // Another window (a fight, a message box) or none: a held direction goes no further.
+  // Another window (a fight, a message box) or none: a held direction goes no
+  // further, not even once that window has gone again.
   repeat_.stop();
   held_ = {};
   if (!now) {
@@ -344,7 +345,7 @@ void Controller::axis(int instance) {
 
 void Controller::direction(int pad, int source, int key) {
   sendarrow(key, false);
-  held_ = {pad, source, key, QGuiApplication::focusWindow()};
+  held_ = {pad, source, key};
   repeat_.start(kRepeatDelayMs);
 }
 
@@ -355,11 +356,6 @@ void Controller::release(int pad, int source) {
 }
 
 void Controller::repeat() {
-  if (!held_.window || held_.window != QGuiApplication::focusWindow()) {
-    repeat_.stop();
-    held_ = {};
-    return;
-  }
   // The desktop's rate, as a held key repeats.
   const int rate = std::max(1, QGuiApplication::styleHints()->keyboardAutoRepeatRate());
   repeat_.setInterval(std::max(1, 1000 / rate));

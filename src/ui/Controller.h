@@ -25,7 +25,6 @@
 
 #include <QCoreApplication>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -70,7 +69,6 @@ class Controller : public QObject {
     int pad = -1;
     int source = -1;
     int key = 0;
-    QPointer<QWindow> window;
   };
 
   void focusChanged(QWindow* now);

@@ -70,7 +70,8 @@ class PadGame : public ::testing::Test {
 
   static QWidget* focus() { return QApplication::focusWidget(); }
   static void waitactive(QWidget& window) {
-    for (int waited = 0; waited < 3000 && QGuiApplication::focusWindow() != window.windowHandle(); waited += 10) {
+    for (int waited = 0; waited < 3000 && QGuiApplication::focusWindow() != window.windowHandle();
+         waited += 10) {
       QTest::qWait(10);
     }
     QWidget* active = QApplication::activeWindow();
@@ -87,8 +88,8 @@ class PadGame : public ::testing::Test {
   void press(int button) { pad.press(button); }
   // Down the list until the row that starts with `name` is chosen.
   void downto(QListWidget* list, const QString& name) {
-    for (int presses = 0; presses < 12 && !(list->currentItem() && list->currentItem()->text().startsWith(name));
-         ++presses) {
+    for (int presses = 0;
+         presses < 12 && !(list->currentItem() && list->currentItem()->text().startsWith(name)); ++presses) {
       press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     }
     ASSERT_TRUE(list->currentItem() && list->currentItem()->text().startsWith(name)) << name.toStdString();

@@ -56,6 +56,11 @@ void VirtualPad::hold(int button) { set(button, true); }
 
 void VirtualPad::let(int button) { set(button, false); }
 
+void VirtualPad::holdUnread(int button) {
+  ASSERT_NE(joystick_, nullptr);
+  SDL_JoystickSetVirtualButton(joystick_, button, 1);
+}
+
 void VirtualPad::stick(int x, int y) {
   ASSERT_NE(joystick_, nullptr);
   SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(x));

@@ -25,6 +25,8 @@ class VirtualPad {
   void press(int button);
   void hold(int button);
   void let(int button);
+  // Held down while nothing reads the pad, as while another program has the keyboard.
+  void holdUnread(int button);
   // The left stick; down is positive.
   void stick(int x, int y);
   // Pulled out; the controller hears of it at its next poll.

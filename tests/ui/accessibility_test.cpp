@@ -683,7 +683,8 @@ TEST_F(Accessible, APadIsHeardAsItsKeys) {
   const QStringList read = said();
   QTest::keyClick(&town, Qt::Key_H, Qt::ControlModifier);
   EXPECT_EQ(read, said());
-  EXPECT_EQ(read, QStringList{"Brom's Status: HP 20/20, EP 10/10, Attack 6, Defense 5, Exp 0/100, Level 0, Gold 10"});
+  EXPECT_EQ(read, QStringList{
+                      "Brom's Status: HP 20/20, EP 10/10, Attack 6, Defense 5, Exp 0/100, Level 0, Gold 10"});
 
   s.location = Location::Fields;
   rng.script({0.6f, 0.0f, 0.0f, 0.0f});

@@ -169,8 +169,16 @@ TEST_F(Pad, AHeldDirectionRepeatsAfterTheDelayAndStopsWhenAFightComesUp) {
   QTest::qWait(Controller::kRepeatDelayMs + 200);
   EXPECT_EQ(s.heropos, stopped);
   EXPECT_EQ(focus(), battle().CmdAttack);
+
+  // Nor once the fight is over and the map is back, while it is still held.
+  pad.press(SDL_CONTROLLER_BUTTON_B);
+  rng.script({face(2, 6)});  // a flight that works
+  pad.press(SDL_CONTROLLER_BUTTON_B);
+  ASSERT_TRUE(waitactive(map));
+  rng.script({kNothing, kNothing, kNothing});
+  QTest::qWait(Controller::kRepeatDelayMs + 200);
+  EXPECT_EQ(s.heropos, stopped);
   pad.let(SDL_CONTROLLER_BUTTON_DPAD_UP);
-  EXPECT_FALSE(map.isVisible());
 }
 
 TEST_F(Pad, AFightAttacksWithAAndRunsOnlyAtTheSecondB) {
@@ -299,11 +307,10 @@ TEST_F(Pad, BuyingAtTheBlacksmithByPadAlone) {
   ASSERT_TRUE(waitactive(smith));
   // RB on to the wares, the D-pad down to the second row, and past the last row on
   // to Pay.
-  while (focus() != smith.itemlistbox) {
-    const QWidget* before = focus();
+  for (int presses = 0; presses < 10 && focus() != smith.itemlistbox; ++presses) {
     pad.press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
-    ASSERT_NE(focus(), before);
   }
+  ASSERT_EQ(focus(), smith.itemlistbox);
   EXPECT_EQ(smith.itemlistbox->currentRow(), 0);  // tabbed into, a list chooses its first row
   pad.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
   EXPECT_EQ(smith.itemlistbox->currentRow(), 1);
@@ -316,7 +323,9 @@ TEST_F(Pad, BuyingAtTheBlacksmithByPadAlone) {
   EXPECT_EQ(focus(), smith.CmdPay);
   pad.press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);  // back to the list, still on its last row
   EXPECT_EQ(focus(), smith.itemlistbox);
-  while (smith.itemlistbox->currentRow() > 1) pad.press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  for (int presses = 0; presses < 30 && smith.itemlistbox->currentRow() > 1; ++presses) {
+    pad.press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  }
   pad.press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
   ASSERT_EQ(focus(), smith.CmdPay);
   pad.press(SDL_CONTROLLER_BUTTON_A);
@@ -409,8 +418,8 @@ TEST_F(Pad, APressMadeWhileAnotherProgramHasTheKeyboardNeverArrives) {
   QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(nullptr);
   ASSERT_EQ(QGuiApplication::focusWindow(), nullptr);
   EXPECT_EQ(controller.pollInterval(), 0);
-  pad.press(SDL_CONTROLLER_BUTTON_A);  // would enter the blacksmith's
-  pad.hold(SDL_CONTROLLER_BUTTON_B);   // would leave the town
+  pad.press(SDL_CONTROLLER_BUTTON_A);       // read while the game is not active: would enter the blacksmith's
+  pad.holdUnread(SDL_CONTROLLER_BUTTON_B);  // read only once it is again: would leave the town
   activate(t);
   settle(controller);
   pad.let(SDL_CONTROLLER_BUTTON_B);
