@@ -60,10 +60,8 @@ class PadGame : public ::testing::Test {
       if (!box || QApplication::activeWindow() != box || box == answered) return;
       answered = box;
       boxes << box->windowTitle() + ": " + box->text();
-      SDL_JoystickSetVirtualButton(SDL_JoystickFromPlayerIndex(0), SDL_CONTROLLER_BUTTON_A, 1);
-      QTimer::singleShot(40, [] {
-        SDL_JoystickSetVirtualButton(SDL_JoystickFromPlayerIndex(0), SDL_CONTROLLER_BUTTON_A, 0);
-      });
+      pad.setUnread(SDL_CONTROLLER_BUTTON_A, true);
+      QTimer::singleShot(40, [this] { pad.setUnread(SDL_CONTROLLER_BUTTON_A, false); });
     });
     answering.start();
   }

@@ -56,9 +56,11 @@ void VirtualPad::hold(int button) { set(button, true); }
 
 void VirtualPad::let(int button) { set(button, false); }
 
-void VirtualPad::holdUnread(int button) {
+void VirtualPad::holdUnread(int button) { setUnread(button, true); }
+
+void VirtualPad::setUnread(int button, bool down) {
   ASSERT_NE(joystick_, nullptr);
-  SDL_JoystickSetVirtualButton(joystick_, button, 1);
+  SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
 }
 
 void VirtualPad::stick(int x, int y) {

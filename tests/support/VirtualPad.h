@@ -31,6 +31,9 @@ class VirtualPad {
   void stick(int x, int y);
   // Pulled out; the controller hears of it at its next poll.
   void unplug();
+  // Its button set or let go without the controller reading it yet, from a timer
+  // while a message box waits (the controller's own timer reads it there).
+  void setUnread(int button, bool down);
 
  private:
   void set(int button, bool down);

@@ -355,25 +355,23 @@ TEST_F(Pad, AMessageBoxAnswersAWithItsDefaultAndBWithNo) {
     QObject::connect(&press, &QTimer::timeout, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box || QApplication::activeWindow() != box) return;
-      SDL_Joystick* joystick = SDL_JoystickFromPlayerIndex(0);
-      if (!pressed && joystick) {
-        SDL_JoystickSetVirtualButton(joystick, c.button, 1);
-        pressed = true;
-      } else if (joystick) {
-        SDL_JoystickSetVirtualButton(joystick, c.button, 0);
-      }
+      pad.setUnread(c.button, !pressed);
+      pressed = true;
     });
     press.start();
-    // A box that no press closes fails the case rather than the whole run.
-    QTimer::singleShot(5000, [] {
+    // A box that no press closes fails the case rather than the whole run; the timer
+    // ends with the case, so that it closes no later box.
+    QTimer giveup;
+    giveup.setSingleShot(true);
+    QObject::connect(&giveup, &QTimer::timeout, [] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(-1);
     });
+    giveup.start(5000);
     const Answer got = real.message(QStringLiteral("Are you sure?"), QStringLiteral("Question"), c.buttons);
     EXPECT_TRUE(pressed);
     EXPECT_EQ(got, c.answer) << c.button << " " << static_cast<int>(c.buttons);
     press.stop();
-    SDL_JoystickSetVirtualButton(SDL_JoystickFromPlayerIndex(0), c.button, 0);
-    settle(controller);
+    pad.let(c.button);
   }
 }
 
