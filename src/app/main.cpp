@@ -5,8 +5,6 @@
 // Emberfall: one game context with the real dialogs, and the entrance screen.
 
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
 
 #include "core/Game.h"
 #include "core/random.h"
