@@ -5,7 +5,6 @@
 #include "ui/Controller.h"
 
 #include <SDL.h>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -13,11 +12,18 @@
 #include <QKeySequence>
 #include <QLibrary>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStringList>
 #include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+
+// Qt's own way in for a key from the desktop, exported for its test library: the key
+// goes through the shortcuts, the focused control and the window as a typed one does.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key,
+                                    Qt::KeyboardModifiers modifiers, const QString& text = QString(),
+                                    bool autorepeat = false, ushort count = 1);
 
 namespace ef {
 
@@ -75,15 +81,22 @@ QString keytext(int key) {
   }
 }
 
-// A key pressed and let go in the window that has the keyboard, queued as the
-// desktop queues a key, so that shortcuts, the focused control and the window see
-// it in the usual order.
+// A key pressed and let go in the window that has the keyboard, each queued as the
+// desktop queues a key: handled once the poll is over, so that a handler that opens
+// a message box waits for its answer outside it, and the key let go is blocked like
+// a typed one while that box is up.
 void sendkey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autorepeat = false) {
-  QWindow* window = QGuiApplication::focusWindow();
+  const QPointer<QWindow> window = QGuiApplication::focusWindow();
   if (!window) return;
   const QString text = modifiers & Qt::ControlModifier ? QString() : keytext(key);
-  QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text, autorepeat);
-  QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text, autorepeat);
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QMetaObject::invokeMethod(
+        qApp,
+        [=] {
+          if (window) qt_handleKeyEvent(window, type, key, modifiers, text, autorepeat);
+        },
+        Qt::QueuedConnection);
+  }
 }
 
 // A direction in the window that has the keyboard: an arrow, except that past the
