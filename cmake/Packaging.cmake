@@ -49,9 +49,10 @@ blacksmith, heal at the healer and learn warrior skills at the guild, then
 descend the four levels of the mines and kill the dragon in its lair.]=])
 # The libraries come from the binary through dpkg-shlibdeps. Qt loads its
 # platform plugins at run time, which dpkg-shlibdeps cannot see: without the
-# xcb plugin the game cannot open a window.
+# xcb plugin the game cannot open a window. It loads SDL2 for the game controller
+# the same way, once its first window is up.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsdl2-2.0-0 (>= 2.24)")
 # The game's German and French are built into the program; Qt's own texts in
 # them (the buttons of message boxes and file dialogs) come from Qt's catalogues.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ef::Controller</name>
+    <message>
+        <source>A game controller plays as the keyboard does:</source>
+        <translation>Ein Gamecontroller spielt wie die Tastatur:</translation>
+    </message>
+    <message>
+        <source>D-pad or left stick: a step on the map; elsewhere the arrow keys, and Tab at the end of a list</source>
+        <translation>Steuerkreuz oder linker Stick: ein Schritt auf der Karte; sonst die Pfeiltasten, und am Ende einer Liste Tab</translation>
+    </message>
+    <message>
+        <source>A: Enter, the focused button or the default one; Yes or OK in a message box</source>
+        <translation>A: Eingabe, die Schaltfläche mit dem Fokus oder die vorgegebene; Ja oder OK in einem Meldungsfenster</translation>
+    </message>
+    <message>
+        <source>B: Esc, the window&apos;s Leave, Close or Cancel button; No in a question</source>
+        <translation>B: Esc, die Schaltfläche des Fensters zum Verlassen, Schließen oder Abbrechen; Nein bei einer Frage</translation>
+    </message>
+    <message>
+        <source>In a fight the first B moves to Run! and a second B runs</source>
+        <translation>Im Kampf springt das erste B auf Fliehen!, erst ein zweites B flieht</translation>
+    </message>
+    <message>
+        <source>X: the backpack (Ctrl+B)</source>
+        <translation>X: der Rucksack (Strg+B)</translation>
+    </message>
+    <message>
+        <source>Y: the status panel read out (Ctrl+H)</source>
+        <translation>Y: die Statusanzeige vorlesen (Strg+H)</translation>
+    </message>
+    <message>
+        <source>Start: the File menu</source>
+        <translation>Start: das Menü Datei</translation>
+    </message>
+    <message>
+        <source>LB and RB: the previous and the next control (Shift+Tab and Tab)</source>
+        <translation>LB und RB: das vorige und das nächste Bedienelement (Umschalt+Tab und Tab)</translation>
+    </message>
+</context>
+<context>
     <name>ef::Dialogs</name>
     <message>
         <source>Emberfall</source>
@@ -582,6 +621,14 @@
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
     </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Steuerung</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmEntrance</name>
@@ -940,6 +987,14 @@
     <message>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Steuerung</translation>
     </message>
 </context>
 <context>

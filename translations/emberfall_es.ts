@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>ef::Controller</name>
+    <message>
+        <source>A game controller plays as the keyboard does:</source>
+        <translation>Un mando de juego funciona como el teclado:</translation>
+    </message>
+    <message>
+        <source>D-pad or left stick: a step on the map; elsewhere the arrow keys, and Tab at the end of a list</source>
+        <translation>Cruceta o stick izquierdo: un paso en el mapa; en lo demás, las flechas, y Tab al final de una lista</translation>
+    </message>
+    <message>
+        <source>A: Enter, the focused button or the default one; Yes or OK in a message box</source>
+        <translation>A: Intro, el botón con el foco o el predeterminado; Sí o Aceptar en un mensaje</translation>
+    </message>
+    <message>
+        <source>B: Esc, the window&apos;s Leave, Close or Cancel button; No in a question</source>
+        <translation>B: Esc, el botón Salir, Cerrar o Cancelar de la ventana; No en una pregunta</translation>
+    </message>
+    <message>
+        <source>In a fight the first B moves to Run! and a second B runs</source>
+        <translation>En un combate, el primer B lleva a ¡Huir! y un segundo B huye</translation>
+    </message>
+    <message>
+        <source>X: the backpack (Ctrl+B)</source>
+        <translation>X: la mochila (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Y: the status panel read out (Ctrl+H)</source>
+        <translation>Y: el panel de estado, leído en voz alta (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>Start: the File menu</source>
+        <translation>Start: el menú Archivo</translation>
+    </message>
+    <message>
+        <source>LB and RB: the previous and the next control (Shift+Tab and Tab)</source>
+        <translation>LB y RB: el control anterior y el siguiente (Mayús+Tab y Tab)</translation>
+    </message>
+</context>
+<context>
     <name>ef::Dialogs</name>
     <message>
         <source>Emberfall</source>
@@ -582,6 +621,14 @@
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
     </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Controles</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmEntrance</name>
@@ -940,6 +987,14 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Controles</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>ef::Controller</name>
+    <message>
+        <source>A game controller plays as the keyboard does:</source>
+        <translation>Une manette joue comme le clavier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>D-pad or left stick: a step on the map; elsewhere the arrow keys, and Tab at the end of a list</source>
+        <translation>Croix directionnelle ou stick gauche&#xa0;: un pas sur la carte&#xa0;; ailleurs les flèches, et Tab au bout d’une liste</translation>
+    </message>
+    <message>
+        <source>A: Enter, the focused button or the default one; Yes or OK in a message box</source>
+        <translation>A&#xa0;: Entrée, le bouton qui a le focus ou celui par défaut&#xa0;; Oui ou OK dans une boîte de message</translation>
+    </message>
+    <message>
+        <source>B: Esc, the window&apos;s Leave, Close or Cancel button; No in a question</source>
+        <translation>B&#xa0;: Échap, le bouton Quitter, Fermer ou Annuler de la fenêtre&#xa0;; Non à une question</translation>
+    </message>
+    <message>
+        <source>In a fight the first B moves to Run! and a second B runs</source>
+        <translation>En combat, le premier B va sur Fuir&#xa0;! et un second B fuit</translation>
+    </message>
+    <message>
+        <source>X: the backpack (Ctrl+B)</source>
+        <translation>X&#xa0;: le sac à dos (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Y: the status panel read out (Ctrl+H)</source>
+        <translation>Y&#xa0;: l’état lu à voix haute (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>Start: the File menu</source>
+        <translation>Start&#xa0;: le menu Fichier</translation>
+    </message>
+    <message>
+        <source>LB and RB: the previous and the next control (Shift+Tab and Tab)</source>
+        <translation>LB et RB&#xa0;: la commande précédente et la suivante (Maj+Tab et Tab)</translation>
+    </message>
+</context>
+<context>
     <name>ef::Dialogs</name>
     <message>
         <source>Emberfall</source>
@@ -582,6 +621,14 @@
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
     </message>
+    <message>
+        <source>Controls</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Commandes</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmEntrance</name>
@@ -940,6 +987,14 @@
     <message>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Commandes</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>ef::Controller</name>
+    <message>
+        <source>A game controller plays as the keyboard does:</source>
+        <translation>Un controller di gioco funziona come la tastiera:</translation>
+    </message>
+    <message>
+        <source>D-pad or left stick: a step on the map; elsewhere the arrow keys, and Tab at the end of a list</source>
+        <translation>Croce direzionale o levetta sinistra: un passo sulla mappa; altrove i tasti freccia, e Tab alla fine di un elenco</translation>
+    </message>
+    <message>
+        <source>A: Enter, the focused button or the default one; Yes or OK in a message box</source>
+        <translation>A: Invio, il pulsante attivo o quello predefinito; Sì o OK in un messaggio</translation>
+    </message>
+    <message>
+        <source>B: Esc, the window&apos;s Leave, Close or Cancel button; No in a question</source>
+        <translation>B: Esc, il pulsante Esci, Chiudi o Annulla della finestra; No in una domanda</translation>
+    </message>
+    <message>
+        <source>In a fight the first B moves to Run! and a second B runs</source>
+        <translation>In combattimento la prima B porta a Fuggi! e una seconda B fugge</translation>
+    </message>
+    <message>
+        <source>X: the backpack (Ctrl+B)</source>
+        <translation>X: lo zaino (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Y: the status panel read out (Ctrl+H)</source>
+        <translation>Y: il pannello di stato letto ad alta voce (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>Start: the File menu</source>
+        <translation>Start: il menu File</translation>
+    </message>
+    <message>
+        <source>LB and RB: the previous and the next control (Shift+Tab and Tab)</source>
+        <translation>LB e RB: il controllo precedente e il successivo (Maiusc+Tab e Tab)</translation>
+    </message>
+</context>
+<context>
     <name>ef::Dialogs</name>
     <message>
         <source>Emberfall</source>
@@ -582,6 +621,14 @@
         <source>&amp;About</source>
         <translation>&amp;Informazioni</translation>
     </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Comandi</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Comandi</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmEntrance</name>
@@ -940,6 +987,14 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Comandi</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Comandi</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>ef::Controller</name>
+    <message>
+        <source>A game controller plays as the keyboard does:</source>
+        <translation>Kontroler do gier działa tak jak klawiatura:</translation>
+    </message>
+    <message>
+        <source>D-pad or left stick: a step on the map; elsewhere the arrow keys, and Tab at the end of a list</source>
+        <translation>Krzyżak lub lewa gałka: krok na mapie; gdzie indziej strzałki, a na końcu listy Tab</translation>
+    </message>
+    <message>
+        <source>A: Enter, the focused button or the default one; Yes or OK in a message box</source>
+        <translation>A: Enter, przycisk z fokusem lub domyślny; Tak lub OK w komunikacie</translation>
+    </message>
+    <message>
+        <source>B: Esc, the window&apos;s Leave, Close or Cancel button; No in a question</source>
+        <translation>B: Esc, przycisk okna Wyjdź, Zamknij lub Anuluj; Nie w pytaniu</translation>
+    </message>
+    <message>
+        <source>In a fight the first B moves to Run! and a second B runs</source>
+        <translation>W walce pierwsze B przenosi na Uciekaj!, a drugie B ucieka</translation>
+    </message>
+    <message>
+        <source>X: the backpack (Ctrl+B)</source>
+        <translation>X: plecak (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Y: the status panel read out (Ctrl+H)</source>
+        <translation>Y: odczytanie panelu stanu (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>Start: the File menu</source>
+        <translation>Start: menu Plik</translation>
+    </message>
+    <message>
+        <source>LB and RB: the previous and the next control (Shift+Tab and Tab)</source>
+        <translation>LB i RB: poprzedni i następny element (Shift+Tab i Tab)</translation>
+    </message>
+</context>
+<context>
     <name>ef::Dialogs</name>
     <message>
         <source>Emberfall</source>
@@ -584,6 +623,14 @@
         <source>&amp;About</source>
         <translation>O &amp;grze</translation>
     </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Sterowanie</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Sterowanie</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmEntrance</name>
@@ -943,6 +990,14 @@
     <message>
         <source>&amp;About</source>
         <translation>O &amp;grze</translation>
+    </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Sterowanie</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Sterowanie</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>ef::Controller</name>
+    <message>
+        <source>A game controller plays as the keyboard does:</source>
+        <translation>Um controle de jogo funciona como o teclado:</translation>
+    </message>
+    <message>
+        <source>D-pad or left stick: a step on the map; elsewhere the arrow keys, and Tab at the end of a list</source>
+        <translation>Direcional ou analógico esquerdo: um passo no mapa; fora dele, as setas, e Tab no fim de uma lista</translation>
+    </message>
+    <message>
+        <source>A: Enter, the focused button or the default one; Yes or OK in a message box</source>
+        <translation>A: Enter, o botão em foco ou o padrão; Sim ou OK numa mensagem</translation>
+    </message>
+    <message>
+        <source>B: Esc, the window&apos;s Leave, Close or Cancel button; No in a question</source>
+        <translation>B: Esc, o botão Sair, Fechar ou Cancelar da janela; Não numa pergunta</translation>
+    </message>
+    <message>
+        <source>In a fight the first B moves to Run! and a second B runs</source>
+        <translation>Numa luta, o primeiro B leva a Fugir! e um segundo B foge</translation>
+    </message>
+    <message>
+        <source>X: the backpack (Ctrl+B)</source>
+        <translation>X: a mochila (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Y: the status panel read out (Ctrl+H)</source>
+        <translation>Y: o painel de status lido em voz alta (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>Start: the File menu</source>
+        <translation>Start: o menu Arquivo</translation>
+    </message>
+    <message>
+        <source>LB and RB: the previous and the next control (Shift+Tab and Tab)</source>
+        <translation>LB e RB: o controle anterior e o próximo (Shift+Tab e Tab)</translation>
+    </message>
+</context>
+<context>
     <name>ef::Dialogs</name>
     <message>
         <source>Emberfall</source>
@@ -582,6 +621,14 @@
         <source>&amp;About</source>
         <translation>&amp;Sobre</translation>
     </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Controles</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmEntrance</name>
@@ -940,6 +987,14 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Controles</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
     </message>
 </context>
 <context>

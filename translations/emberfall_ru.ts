@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>ef::Controller</name>
+    <message>
+        <source>A game controller plays as the keyboard does:</source>
+        <translation>Игровой контроллер действует так же, как клавиатура:</translation>
+    </message>
+    <message>
+        <source>D-pad or left stick: a step on the map; elsewhere the arrow keys, and Tab at the end of a list</source>
+        <translation>Крестовина или левый стик: шаг по карте; в остальных окнах — стрелки, а в конце списка — Tab</translation>
+    </message>
+    <message>
+        <source>A: Enter, the focused button or the default one; Yes or OK in a message box</source>
+        <translation>A: Enter, кнопка в фокусе или кнопка по умолчанию; «Да» или «ОК» в сообщении</translation>
+    </message>
+    <message>
+        <source>B: Esc, the window&apos;s Leave, Close or Cancel button; No in a question</source>
+        <translation>B: Esc, кнопка окна «Уйти», «Закрыть» или «Отмена»; «Нет» в вопросе</translation>
+    </message>
+    <message>
+        <source>In a fight the first B moves to Run! and a second B runs</source>
+        <translation>В бою первое нажатие B переводит на «Бежать!», второе — убегает</translation>
+    </message>
+    <message>
+        <source>X: the backpack (Ctrl+B)</source>
+        <translation>X: рюкзак (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Y: the status panel read out (Ctrl+H)</source>
+        <translation>Y: зачитать панель состояния (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>Start: the File menu</source>
+        <translation>Start: меню «Файл»</translation>
+    </message>
+    <message>
+        <source>LB and RB: the previous and the next control (Shift+Tab and Tab)</source>
+        <translation>LB и RB: предыдущий и следующий элемент (Shift+Tab и Tab)</translation>
+    </message>
+</context>
+<context>
     <name>ef::Dialogs</name>
     <message>
         <source>Emberfall</source>
@@ -584,6 +623,14 @@
         <source>&amp;About</source>
         <translation>&amp;Об игре</translation>
     </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Управление</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Управление</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmEntrance</name>
@@ -943,6 +990,14 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;Об игре</translation>
+    </message>
+    <message>
+        <source>&amp;Controls</source>
+        <translation>&amp;Управление</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Управление</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "core/version.h"
 #include "story/frmEntrance.h"
+#include "ui/Controller.h"
 #include "ui/Language.h"
 #include "ui/QtDialogs.h"
 
@@ -28,6 +29,11 @@ int main(int argc, char* argv[]) {
   ef::Rng rng;
   ef::Game game(dialogs, rng);
   QApplication::setWindowIcon(game.pictures.icon());
-  game.screen<ef::frmEntrance>().show();
+  // The controller comes up once the entrance has drawn its first frame, so that it
+  // costs the start nothing.
+  ef::Controller controller;
+  auto& entrance = game.screen<ef::frmEntrance>();
+  ef::afterFirstFrame(entrance, [&controller] { controller.start(); });
+  entrance.show();
   return QApplication::exec();
 }

@@ -90,6 +90,7 @@ frmInventory::frmInventory(Game& g)
   connect(CmdWW, &QPushButton::clicked, this, [this] { wieldwearuse(); });
   connect(CmdDrop, &QPushButton::clicked, this, [this] { drop(); });
   connect(CmdInfo, &QPushButton::clicked, this, [this] { info(); });
+  setCancelButton(Cmdclose);
   connect(Cmdclose, &QPushButton::clicked, this, [this] { closebackpack(); });
 }
 

@@ -126,6 +126,8 @@ FrmBattle::FrmBattle(Game& g)
   setbar(kFullHealthBarTwips);
   CmdRun->setText(tr("&Run!"));
 
+  // A failed flight gives the monster a free blow: Esc only ever runs at its second press.
+  setCancelButton(CmdRun, true);
   connect(CmdAttack, &QPushButton::clicked, this, [this] { attack(); });
   connect(CmdRun, &QPushButton::clicked, this, [this] { run(); });
   connect(CmdUse, &QPushButton::clicked, this, [this] { use(); });

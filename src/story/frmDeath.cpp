@@ -17,6 +17,7 @@
 #include "town/frmTown.h"
 #include "town/frmhealer.h"
 #include "ui/LanguageMenu.h"
+#include "ui/Controller.h"
 #include "world/frmMain.h"
 
 namespace ef {
@@ -38,6 +39,9 @@ frmDeath::frmDeath(Game& g)
   mnuStory->setObjectName(QStringLiteral("mnuStory"));
   mnuStory->setShortcut(QKeySequence(Qt::Key_F1));
   mnuStory->setEnabled(false);
+  mnuControls = mnuHelp->addAction(tr("&Controls"), this,
+                                   [this] { game.dialogs.message(controlshelp(), tr("Controls")); });
+  mnuControls->setObjectName(QStringLiteral("mnuControls"));
   mnuAbout = mnuHelp->addAction(tr("&About"), this, [this] { game.screen<frmAbout>().show(); });
   mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
   mnuLanguage = addlanguagemenu(game.dialogs, menubar, mnuHelp->menuAction());

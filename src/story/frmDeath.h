@@ -32,6 +32,7 @@ class frmDeath : public Screen {
   QMenu* mnuHelp;
   QMenu* mnuLanguage;
   QAction* mnuStory;
+  QAction* mnuControls;  // what each button of a game controller does
   QAction* mnuAbout;
   QLabel* Label1;
   PictureBox* Picture1;  // the skull, on death only

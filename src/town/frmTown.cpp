@@ -16,6 +16,7 @@
 #include "town/frmhealer.h"
 #include "town/texts.h"
 #include "ui/LanguageMenu.h"
+#include "ui/Controller.h"
 #include "ui/Names.h"
 #include "world/frmMain.h"
 
@@ -70,6 +71,7 @@ frmTown::frmTown(Game& g)
   mnuhelp->setEnabled(false);
   mnuStory = item(mnuhelp1, tr("&Story"), "mnuStory");
   mnuStory->setShortcut(QKeySequence(Qt::Key_F1));
+  mnuControls = item(mnuhelp1, tr("&Controls"), "mnuControls");
   mnuAbout = item(mnuhelp1, tr("&About"), "mnuAbout");
   mnuLanguage = addlanguagemenu(game.dialogs, menubar, mnuhelp1->menuAction());
   column->setMenuBar(menubar);
@@ -79,6 +81,7 @@ frmTown::frmTown(Game& g)
   Cmdhealer = townbutton(tr("H&ealer"), "Cmdhealer", this);
   CmdLeave = townbutton(tr("&Leave Town"), "CmdLeave", this);
   for (QPushButton* b : {CmdBlack, CmdGuild, Cmdhealer, CmdLeave}) column->addWidget(b);
+  setCancelButton(CmdLeave);
   fixSize();
 
   connect(CmdLeave, &QPushButton::clicked, this, [this] { leavetown(game, *this); });
@@ -93,6 +96,8 @@ frmTown::frmTown(Game& g)
   connect(mnuhardset, &QAction::triggered, this, [this] { setdifficulty(Difficulty::Hard); });
   connect(mnuStory, &QAction::triggered, this,
           [this] { game.screen<frmStory>().startstory(Story::Opening); });
+  connect(mnuControls, &QAction::triggered, this,
+          [this] { game.dialogs.message(controlshelp(), tr("Controls")); });
   connect(mnuAbout, &QAction::triggered, this, [this] { game.screen<frmAbout>().show(); });
 }
 

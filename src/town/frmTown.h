@@ -39,6 +39,7 @@ class frmTown : public Screen {
   QMenu* mnuLanguage;
   QAction* mnuhelp;
   QAction* mnuStory;
+  QAction* mnuControls;  // what each button of a game controller does
   QAction* mnuAbout;
 
  private:

@@ -78,7 +78,10 @@ void Screen::markDefault(const QWidget* focus) {
   }
 }
 
-void Screen::setCancelButton(QPushButton* button) { cancel_ = button; }
+void Screen::setCancelButton(QPushButton* button, bool twice) {
+  cancel_ = button;
+  cancelTwice_ = twice;
+}
 
 namespace {
 
@@ -98,6 +101,11 @@ void Screen::keyPressEvent(QKeyEvent* event) {
       auto* focused = qobject_cast<QPushButton*>(focus);
       if (focused && window() == focused->window() && press(focused)) return;
       if (press(defaultFor(focus))) return;
+    }
+    if (key == Qt::Key_Escape && cancel_ && cancelTwice_ && cancel_->isVisible() && cancel_->isEnabled() &&
+        QApplication::focusWidget() != cancel_) {
+      cancel_->setFocus(Qt::ShortcutFocusReason);
+      return;
     }
     if (key == Qt::Key_Escape && press(cancel_)) return;
   }

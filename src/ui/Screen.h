@@ -53,7 +53,9 @@ class Screen : public QWidget {
   // while the focus is anywhere inside that panel, never the window's or another
   // panel's; it is drawn as the default while it is the one.
   void setDefaultButton(QPushButton* button, QWidget* panel = nullptr);
-  void setCancelButton(QPushButton* button);
+  // `twice`: the first Esc only moves the keyboard to the button (a screen reader
+  // says so) and a second presses it, for a button that a stray press must not reach.
+  void setCancelButton(QPushButton* button, bool twice = false);
   void keyPressEvent(QKeyEvent* event) override;
 
   Game& game;
@@ -73,6 +75,7 @@ class Screen : public QWidget {
   QPointer<QPushButton> default_;
   std::vector<PanelDefault> panelDefaults_;
   QPointer<QPushButton> cancel_;
+  bool cancelTwice_ = false;
   QPointer<QWidget> opener_;
   QList<QPointer<QLabel>> spokenOnShow_;
 };

@@ -32,12 +32,14 @@
 #include "story/frmStory.h"
 #include "story/stories.h"
 #include "support/GameFixture.h"
+#include "support/VirtualPad.h"
 #include "support/draws.h"
 #include "town/frmBlacksmith.h"
 #include "town/frmGuild.h"
 #include "town/frmTown.h"
 #include "town/frmhealer.h"
 #include "ui/Accessible.h"
+#include "ui/Controller.h"
 #include "ui/QtDialogs.h"
 #include "world/frmMain.h"
 
@@ -721,6 +723,44 @@ TEST_F(Accessible, AMenuBarLeftWithTheKeyboardDoesNotKeepIt) {
   for (int waited = 0; waited < 2000 && QApplication::activeWindow() != &town; waited += 10) QTest::qWait(10);
   EXPECT_NE(town.focusWidget(), town.menubar);
   EXPECT_EQ(qobject_cast<QPushButton*>(QApplication::focusWidget()), town.CmdBlack);
+}
+
+}  // namespace
+}  // namespace ef::test
+
+namespace ef::test {
+namespace {
+
+// A controller's press is heard as its key is: Y reads the panel out as Ctrl+H does,
+// and a fight's first B is heard as the keyboard on Run!.
+TEST_F(Accessible, APadIsHeardAsItsKeys) {
+  Controller controller;
+  ASSERT_TRUE(controller.start());
+  VirtualPad pad(controller);
+  auto& town = intown();
+  activate(town);
+  said();
+  pad.press(SDL_CONTROLLER_BUTTON_Y);
+  const QStringList read = said();
+  QTest::keyClick(&town, Qt::Key_H, Qt::ControlModifier);
+  EXPECT_EQ(read, said());
+  EXPECT_EQ(read, QStringList{
+                      "Brom's Status: HP 20/20, EP 10/10, Attack 6, Defense 5, Exp 0/100, Level 0, Gold 10"});
+
+  s.location = Location::Fields;
+  rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+  startbattle(game);
+  auto& battle = game.screen<FrmBattle>();
+  activate(battle);
+  said();
+  events.clear();
+  pad.press(SDL_CONTROLLER_BUTTON_B);
+  const auto run = std::find_if(events.begin(), events.end(), [&](const Heard& h) {
+    return h.type == QAccessible::Focus && h.object == battle.CmdRun;
+  });
+  ASSERT_NE(run, events.end());
+  EXPECT_EQ(run->name, "Run!");
+  EXPECT_TRUE(battle.isVisible());
 }
 
 }  // namespace
