@@ -316,9 +316,9 @@ TEST_F(Accessible, TheGuildReadsEveryRowAndWhatARaiseLeft) {
     const char* name;
   } rows[] = {
       {g.poundcmd, g.Label6, "level 1; raise for one point, 2 points left"},
-      {g.stuncmd, g.Label1, "level 1"},  // learnt: not offered again
+      {g.stuncmd, g.Label1, "level 1; learnt; it is taught once"},
       {g.berscmd, g.Label2, "level 0; raise for one point, 2 points left"},
-      {g.dblhitcmd, g.Label3, "level 0"},  // not yet at this level
+      {g.dblhitcmd, g.Label3, "level 0; taught from level 10"},
   };
   for (const auto& r : rows) {
     QAccessibleInterface* plus = ui(r.plus);
@@ -332,6 +332,47 @@ TEST_F(Accessible, TheGuildReadsEveryRowAndWhatARaiseLeft) {
   EXPECT_EQ(said(), QStringList{"Berserk, level 1; raise for one point, 1 point left"});
   click(g.poundcmd);
   EXPECT_EQ(said(), QStringList{"Pound, level 2; no points left"});
+}
+
+TEST_F(Accessible, AGuildRowThatCannotBeRaisedIsReachedAndSaysWhy) {
+  auto& town = intown();
+  activate(town);
+  s.level = 2;
+  s.skillpoints = 0;
+  s.stunlevel = 1;
+  refreshstatus(game);
+  click(town.CmdGuild);
+  auto& g = game.screen<frmGuild>();
+  waitActive(g);
+  said();
+  // The window opens on the first row, and Tab goes round: every row is reached,
+  // through its name.
+  QStringList reached;
+  for (int i = 0; i < 8 && QApplication::focusWidget() != g.CmdLeaveShop; ++i) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    reached << ui(QApplication::focusWidget())->text(QAccessible::Name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(reached, (QStringList{"Pound, level 1; no skill points to raise it",
+                                  "Stun, level 1; learnt; it is taught once", "Berserk, level 0; taught from level 6",
+                                  "Double Hit, level 0; taught from level 10", "Smite, level 0; taught from level 10",
+                                  "Bandage, level 0; taught from level 10"}));
+  // A row's letter takes the keyboard there and raises nothing.
+  alt(&g, 'd');
+  QTest::qWait(300);  // the time a letter's click would take
+  EXPECT_EQ(QApplication::focusWidget(), g.Label3);
+  EXPECT_EQ(s.doublehitlevel, 0);
+  EXPECT_EQ(s.skillpoints, 0);
+
+  // Offered, the row is the "+" again, and its letter raises it.
+  click(g.CmdLeaveShop);
+  s.skillpoints = 1;
+  click(town.CmdGuild);
+  waitActive(g);
+  EXPECT_EQ(g.Label6->focusPolicy(), Qt::NoFocus);
+  alt(&g, 'p');
+  QTest::qWait(300);
+  EXPECT_EQ(s.poundlevel, 2);
 }
 
 TEST_F(Accessible, WaresAreReadWithTheirFigures) {
