@@ -7,11 +7,11 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QShortcut>

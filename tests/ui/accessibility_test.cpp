@@ -127,12 +127,14 @@ class Accessible : public GameTest {
     return texts;
   }
   static void waitActive(QWidget& window) {
-    for (int waited = 0; waited < 2000 && QApplication::activeWindow() != &window; waited += 10) QTest::qWait(10);
+    for (int waited = 0; waited < 2000 && QApplication::activeWindow() != &window; waited += 10)
+      QTest::qWait(10);
     ASSERT_EQ(QApplication::activeWindow(), &window);
   }
   // Tab, as often as it takes, until the list has the keyboard.
   static void tabInto(QListWidget* list) {
-    for (int i = 0; i < 30 && !list->hasFocus(); ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (int i = 0; i < 30 && !list->hasFocus(); ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_TRUE(list->hasFocus());
   }
 
@@ -353,10 +355,11 @@ TEST_F(Accessible, AGuildRowThatCannotBeRaisedIsReachedAndSaysWhy) {
     reached << ui(QApplication::focusWidget())->text(QAccessible::Name);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
-  EXPECT_EQ(reached, (QStringList{"Pound, level 1; no skill points to raise it",
-                                  "Stun, level 1; learnt; it is taught once", "Berserk, level 0; taught from level 6",
-                                  "Double Hit, level 0; taught from level 10", "Smite, level 0; taught from level 10",
-                                  "Bandage, level 0; taught from level 10"}));
+  EXPECT_EQ(
+      reached,
+      (QStringList{"Pound, level 1; no skill points to raise it", "Stun, level 1; learnt; it is taught once",
+                   "Berserk, level 0; taught from level 6", "Double Hit, level 0; taught from level 10",
+                   "Smite, level 0; taught from level 10", "Bandage, level 0; taught from level 10"}));
   // A row's letter takes the keyboard there and raises nothing.
   alt(&g, 'd');
   QTest::qWait(300);  // the time a letter's click would take
@@ -539,9 +542,10 @@ TEST_F(Accessible, NothingActsOnARowThePlayerDidNotChoose) {
   EXPECT_TRUE(smith.itemlistbox->selectedItems().isEmpty());
   EXPECT_EQ(smith.itemlistbox->currentRow(), 1);
   EXPECT_EQ(heard(), (QStringList{"> Leather Breastplate, cost 12, power 2", "not chosen"}));
-  alt(&smith, 'e');  // Sell
+  alt(&smith, 'e');   // Sell
   QTest::qWait(300);  // a letter presses its button as a click drawn out
-  EXPECT_EQ(heard(), (QStringList{"No item chosen", "> Leather Breastplate, cost 12, power 2", "not chosen"}));
+  EXPECT_EQ(heard(),
+            (QStringList{"No item chosen", "> Leather Breastplate, cost 12, power 2", "not chosen"}));
   unchanged();
   click(smith.CmdLeaveShop);
 
@@ -589,7 +593,8 @@ TEST_F(Accessible, TabbingIntoAListChoosesAndTellsTheRowTheKeyboardWasOn) {
     QString first, second;
   } lists[] = {
       {&smith, smith.itemlistbox, "Rusty Knife, cost 5, power 1", "Dagger, cost 15, power 2"},
-      {&healer, healer.Items, "Light healing potion, price 12, power 10", "Healing potion, price 20, power 25"},
+      {&healer, healer.Items, "Light healing potion, price 12, power 10",
+       "Healing potion, price 20, power 25"},
       {&pack, pack.List1, "Rusty Knife", "Leather Breastplate"},
       {&use, use.List1, "Light healing potion", "Healing potion"},
   };
@@ -618,7 +623,8 @@ TEST_F(Accessible, TabbingIntoAListChoosesAndTellsTheRowTheKeyboardWasOn) {
     // A click chooses the row clicked, nothing more.
     l.list->clearSelection();
     l.list->clearFocus();
-    QTest::mouseClick(l.list->viewport(), Qt::LeftButton, {}, l.list->visualItemRect(l.list->item(0)).center());
+    QTest::mouseClick(l.list->viewport(), Qt::LeftButton, {},
+                      l.list->visualItemRect(l.list->item(0)).center());
     EXPECT_EQ(l.list->currentRow(), 0);
     EXPECT_EQ(l.list->selectedItems().size(), 1);
     l.window->hide();
@@ -636,7 +642,7 @@ TEST_F(Accessible, TheBackpackListSaysWhatTheKeysDo) {
   waitActive(pack);
   heard();
   QTest::keyClick(&pack, Qt::Key_K, Qt::AltModifier);  // the list's own letter
-  EXPECT_EQ(heard(), QStringList{});                    // it had the keyboard already
+  EXPECT_EQ(heard(), QStringList{});                   // it had the keyboard already
   QListWidget* list = pack.List1;
   const struct {
     Qt::Key key;
