@@ -30,7 +30,7 @@ class Spoken {
 
 frmInventory::frmInventory(Game& g)
     : Screen(g, "frmInventory", tr("Inventory"), WindowOption::NoCloseBox | WindowOption::NoMinMax,
-             Placement::LeftOfCentre) {
+             Placement::BesidePlayWindow) {
   auto* column = new QVBoxLayout(this);
   auto* panes = new QHBoxLayout;
   column->addLayout(panes);
