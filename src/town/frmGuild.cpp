@@ -184,6 +184,8 @@ bool frmGuild::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Shortcut) {
     for (const Row& row : rows()) {
       if (watched != row.name || row.plus->isEnabled()) continue;
+      // Already there, the focus does not move, and nothing would be heard.
+      if (row.name->hasFocus()) game.speech.say(row.name->accessibleName());
       row.name->setFocus(Qt::ShortcutFocusReason);
       return true;
     }

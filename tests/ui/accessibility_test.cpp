@@ -366,6 +366,9 @@ TEST_F(Accessible, AGuildRowThatCannotBeRaisedIsReachedAndSaysWhy) {
   EXPECT_EQ(QApplication::focusWidget(), g.Label3);
   EXPECT_EQ(s.doublehitlevel, 0);
   EXPECT_EQ(s.skillpoints, 0);
+  said();
+  alt(&g, 'd');  // again, where the keyboard already is: the row is said again
+  EXPECT_EQ(said(), QStringList{"Double Hit, level 0; taught from level 10"});
 
   // Offered, the row is the "+" again, and its letter raises it.
   click(g.CmdLeaveShop);
