@@ -228,6 +228,21 @@
     </message>
 </context>
 <context>
+    <name>ef::Lists</name>
+    <message>
+        <source>not chosen</source>
+        <translation>nicht gewählt</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Gewählt: %1</translation>
+    </message>
+    <message>
+        <source>No item chosen</source>
+        <translation>Kein Gegenstand gewählt</translation>
+    </message>
+</context>
+<context>
     <name>ef::Pictures</name>
     <message>
         <source>Grass</source>
@@ -737,6 +752,22 @@
         <source>B&amp;andage</source>
         <translation>&amp;Verband</translation>
     </message>
+    <message>
+        <source>level %1; learnt; it is taught once</source>
+        <translation>Stufe %1; erlernt; sie wird nur einmal gelehrt</translation>
+    </message>
+    <message>
+        <source>level %1; taught from level %2</source>
+        <translation>Stufe %1; gelehrt ab Stufe %2</translation>
+    </message>
+    <message>
+        <source>level %1; taught up to level 999</source>
+        <translation>Stufe %1; gelehrt nur bis Stufe 999</translation>
+    </message>
+    <message>
+        <source>level %1; no skill points to raise it</source>
+        <translation>Stufe %1; keine Fertigkeitspunkte zum Steigern</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmInventory</name>
@@ -820,6 +851,10 @@
     <message>
         <source>&amp;Right hand:</source>
         <translation>&amp;Rechte Hand:</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
     </message>
 </context>
 <context>

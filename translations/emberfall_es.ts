@@ -228,6 +228,21 @@
     </message>
 </context>
 <context>
+    <name>ef::Lists</name>
+    <message>
+        <source>not chosen</source>
+        <translation>no elegido</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Elegido: %1</translation>
+    </message>
+    <message>
+        <source>No item chosen</source>
+        <translation>Ningún objeto elegido</translation>
+    </message>
+</context>
+<context>
     <name>ef::Pictures</name>
     <message>
         <source>Grass</source>
@@ -737,6 +752,22 @@
         <source>B&amp;andage</source>
         <translation>&amp;Vendaje</translation>
     </message>
+    <message>
+        <source>level %1; learnt; it is taught once</source>
+        <translation>nivel %1; aprendida; se enseña una sola vez</translation>
+    </message>
+    <message>
+        <source>level %1; taught from level %2</source>
+        <translation>nivel %1; se enseña desde el nivel %2</translation>
+    </message>
+    <message>
+        <source>level %1; taught up to level 999</source>
+        <translation>nivel %1; se enseña hasta el nivel 999</translation>
+    </message>
+    <message>
+        <source>level %1; no skill points to raise it</source>
+        <translation>nivel %1; no hay puntos de habilidad para subirla</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmInventory</name>
@@ -820,6 +851,10 @@
     <message>
         <source>&amp;Right hand:</source>
         <translation>Mano &amp;derecha:</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
     </message>
 </context>
 <context>

@@ -228,6 +228,21 @@
     </message>
 </context>
 <context>
+    <name>ef::Lists</name>
+    <message>
+        <source>not chosen</source>
+        <translation>non choisi</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Choisi&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No item chosen</source>
+        <translation>Aucun objet choisi</translation>
+    </message>
+</context>
+<context>
     <name>ef::Pictures</name>
     <message>
         <source>Grass</source>
@@ -737,6 +752,22 @@
         <source>B&amp;andage</source>
         <translation>&amp;Bandage</translation>
     </message>
+    <message>
+        <source>level %1; learnt; it is taught once</source>
+        <translation>niveau %1&#xa0;; acquise&#xa0;; elle ne s’enseigne qu’une fois</translation>
+    </message>
+    <message>
+        <source>level %1; taught from level %2</source>
+        <translation>niveau %1&#xa0;; enseignée à partir du niveau %2</translation>
+    </message>
+    <message>
+        <source>level %1; taught up to level 999</source>
+        <translation>niveau %1&#xa0;; enseignée jusqu’au niveau 999 seulement</translation>
+    </message>
+    <message>
+        <source>level %1; no skill points to raise it</source>
+        <translation>niveau %1&#xa0;; aucun point de compétence pour l’augmenter</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmInventory</name>
@@ -820,6 +851,10 @@
     <message>
         <source>&amp;Right hand:</source>
         <translation>Main &amp;droite&#xa0;:</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
     </message>
 </context>
 <context>

@@ -228,6 +228,21 @@
     </message>
 </context>
 <context>
+    <name>ef::Lists</name>
+    <message>
+        <source>not chosen</source>
+        <translation>non scelto</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Scelto: %1</translation>
+    </message>
+    <message>
+        <source>No item chosen</source>
+        <translation>Nessun oggetto scelto</translation>
+    </message>
+</context>
+<context>
     <name>ef::Pictures</name>
     <message>
         <source>Grass</source>
@@ -737,6 +752,22 @@
         <source>B&amp;andage</source>
         <translation>&amp;Bendaggio</translation>
     </message>
+    <message>
+        <source>level %1; learnt; it is taught once</source>
+        <translation>livello %1; appresa; si insegna una volta sola</translation>
+    </message>
+    <message>
+        <source>level %1; taught from level %2</source>
+        <translation>livello %1; si insegna dal livello %2</translation>
+    </message>
+    <message>
+        <source>level %1; taught up to level 999</source>
+        <translation>livello %1; si insegna fino al livello 999</translation>
+    </message>
+    <message>
+        <source>level %1; no skill points to raise it</source>
+        <translation>livello %1; nessun punto abilità per alzarla</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmInventory</name>
@@ -820,6 +851,10 @@
     <message>
         <source>&amp;Right hand:</source>
         <translation>Mano d&amp;estra:</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuoto</translation>
     </message>
 </context>
 <context>

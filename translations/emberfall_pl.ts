@@ -228,6 +228,21 @@
     </message>
 </context>
 <context>
+    <name>ef::Lists</name>
+    <message>
+        <source>not chosen</source>
+        <translation>niewybrane</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Wybrano: %1</translation>
+    </message>
+    <message>
+        <source>No item chosen</source>
+        <translation>Nie wybrano przedmiotu</translation>
+    </message>
+</context>
+<context>
     <name>ef::Pictures</name>
     <message>
         <source>Grass</source>
@@ -740,6 +755,22 @@
         <source>B&amp;andage</source>
         <translation>&amp;Opatrunek</translation>
     </message>
+    <message>
+        <source>level %1; learnt; it is taught once</source>
+        <translation>poziom %1; wyuczona; uczy się jej tylko raz</translation>
+    </message>
+    <message>
+        <source>level %1; taught from level %2</source>
+        <translation>poziom %1; nauczana od poziomu %2</translation>
+    </message>
+    <message>
+        <source>level %1; taught up to level 999</source>
+        <translation>poziom %1; nauczana do poziomu 999</translation>
+    </message>
+    <message>
+        <source>level %1; no skill points to raise it</source>
+        <translation>poziom %1; brak punktów umiejętności, by ją podnieść</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmInventory</name>
@@ -823,6 +854,10 @@
     <message>
         <source>&amp;Right hand:</source>
         <translation>Pr&amp;awa dłoń:</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>puste</translation>
     </message>
 </context>
 <context>

@@ -228,6 +228,21 @@
     </message>
 </context>
 <context>
+    <name>ef::Lists</name>
+    <message>
+        <source>not chosen</source>
+        <translation>não escolhido</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Escolhido: %1</translation>
+    </message>
+    <message>
+        <source>No item chosen</source>
+        <translation>Nenhum item escolhido</translation>
+    </message>
+</context>
+<context>
     <name>ef::Pictures</name>
     <message>
         <source>Grass</source>
@@ -737,6 +752,22 @@
         <source>B&amp;andage</source>
         <translation>&amp;Bandagem</translation>
     </message>
+    <message>
+        <source>level %1; learnt; it is taught once</source>
+        <translation>nível %1; aprendida; é ensinada uma só vez</translation>
+    </message>
+    <message>
+        <source>level %1; taught from level %2</source>
+        <translation>nível %1; ensinada a partir do nível %2</translation>
+    </message>
+    <message>
+        <source>level %1; taught up to level 999</source>
+        <translation>nível %1; ensinada até o nível 999</translation>
+    </message>
+    <message>
+        <source>level %1; no skill points to raise it</source>
+        <translation>nível %1; sem pontos de habilidade para subi-la</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmInventory</name>
@@ -820,6 +851,10 @@
     <message>
         <source>&amp;Right hand:</source>
         <translation>Mão di&amp;reita:</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazio</translation>
     </message>
 </context>
 <context>

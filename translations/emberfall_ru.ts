@@ -228,6 +228,21 @@
     </message>
 </context>
 <context>
+    <name>ef::Lists</name>
+    <message>
+        <source>not chosen</source>
+        <translation>не выбрано</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Выбрано: %1</translation>
+    </message>
+    <message>
+        <source>No item chosen</source>
+        <translation>Предмет не выбран</translation>
+    </message>
+</context>
+<context>
     <name>ef::Pictures</name>
     <message>
         <source>Grass</source>
@@ -740,6 +755,22 @@
         <source>B&amp;andage</source>
         <translation>Пе&amp;ревязка</translation>
     </message>
+    <message>
+        <source>level %1; learnt; it is taught once</source>
+        <translation>уровень %1; изучено; обучают только один раз</translation>
+    </message>
+    <message>
+        <source>level %1; taught from level %2</source>
+        <translation>уровень %1; обучают с уровня %2</translation>
+    </message>
+    <message>
+        <source>level %1; taught up to level 999</source>
+        <translation>уровень %1; обучают до уровня 999</translation>
+    </message>
+    <message>
+        <source>level %1; no skill points to raise it</source>
+        <translation>уровень %1; нет очков навыков, чтобы повысить</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmInventory</name>
@@ -823,6 +854,10 @@
     <message>
         <source>&amp;Right hand:</source>
         <translation>Пр&amp;авая рука:</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@ class Spoken {
 
 frmInventory::frmInventory(Game& g)
     : Screen(g, "frmInventory", tr("Inventory"), WindowOption::NoCloseBox | WindowOption::NoMinMax,
-             Placement::LeftOfCentre) {
+             Placement::BesidePlayWindow) {
   auto* column = new QVBoxLayout(this);
   auto* panes = new QHBoxLayout;
   column->addLayout(panes);
@@ -83,7 +83,7 @@ frmInventory::frmInventory(Game& g)
   buttons->addStretch();
   buttons->addWidget(Cmdclose);
   column->addLayout(buttons);
-  chooseFirstOnEntry(List1);
+  chooseOnEntry(List1, game.speech);
   fixSize();
 
   connect(List1, &QListWidget::itemSelectionChanged, this, [this] { rowselected(); });
@@ -98,11 +98,18 @@ void frmInventory::load() { listrefresh(); }
 
 void frmInventory::listrefresh() {
   GameState& s = game.state;
+  const int keyboardAt = List1->currentRow();
   {
     const QSignalBlocker quiet(List1);  // a refill is not a choice of the player
     List1->clear();
-    for (const auto& slot : s.backpack) List1->addItem(itemrow(slot));
+    for (const auto& slot : s.backpack) {
+      QListWidgetItem* row = itemrow(slot);
+      if (slot.empty()) row->setData(Qt::AccessibleTextRole, Spoken::tr("empty"));
+      List1->addItem(row);
+    }
     List1->setCurrentRow(-1);
+    // The keyboard stays on its slot, with nothing chosen.
+    keepRow(List1, keyboardAt);
   }
   for (int i = 0; i < kBodyParts; ++i) {
     bodypart[static_cast<std::size_t>(i)]->setText(shownitem(*ef::bodypart(s, i)));
@@ -127,12 +134,15 @@ void frmInventory::rowselected() {
 void frmInventory::wieldwearuse() {
   const std::string name = selecteditem();
   if (name.empty()) return;
+  const bool fromKeyboard = CmdWW->hasFocus();
   const Worn before = worn();
   if (const auto message = useitem(game.state, name)) game.dialogs.message(shown(*message));
   refreshstatus(game);
   listrefresh();
   rowselected();
   saychanges(before);
+  // The button goes with the choice: the keyboard goes back to the row it was on.
+  if (fromKeyboard && !CmdWW->isVisible()) List1->setFocus(Qt::OtherFocusReason);
 }
 
 frmInventory::Worn frmInventory::worn() const {
@@ -166,7 +176,10 @@ void frmInventory::takeoff(int index) {
 
 void frmInventory::drop() {
   const QListWidgetItem* line = List1->currentItem();
-  if (!line || !line->isSelected()) return;  // no row chosen names no slot
+  if (!line || !line->isSelected() || line->text().isEmpty()) {
+    game.speech.say(nothingChosen());  // no row chosen names no slot
+    return;
+  }
   const std::string key = keyof(line);
   dropitem(game.state, List1->currentRow());
   listrefresh();
@@ -174,8 +187,19 @@ void frmInventory::drop() {
 }
 
 void frmInventory::info() {
-  const std::string desc = itemdesc(game.state, itemindex(game.state, selecteditem()));
+  const std::string name = selecteditem();
+  if (name.empty()) {
+    game.speech.say(nothingChosen());
+    return;
+  }
+  const std::string desc = itemdesc(game.state, itemindex(game.state, name));
   if (!desc.empty()) game.dialogs.message(showndescription(desc));
+}
+
+void frmInventory::showEvent(QShowEvent* event) {
+  // It opens with the keyboard on its list, where the player left it.
+  List1->setFocus(Qt::OtherFocusReason);
+  Screen::showEvent(event);
 }
 
 void frmInventory::closebackpack() {

@@ -58,6 +58,9 @@ class frmInventory : public Screen {
   void drop();
   void info();
   void closebackpack();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace ef

@@ -84,6 +84,7 @@ FrmUse::FrmUse(Game& g) : Screen(g, "FrmUse", tr("Use"), WindowOption::NoCloseBo
   List1->setAccessibleName(tr("Inventory"));
   List1->setFixedSize(twipsToPixels(2700), twipsToPixels(2400));
   LblInv->setBuddy(List1);
+  chooseOnEntry(List1, game.speech);
   itemcolumn->addWidget(List1);
   useitem = button(tr("&Activate"), "useitem", right);
   itemcolumn->addWidget(useitem);
@@ -143,7 +144,10 @@ void FrmUse::useskill() {
 
 void FrmUse::activate() {
   const QListWidgetItem* line = List1->currentItem();
-  if (!line || !line->isSelected()) return;
+  if (!line || !line->isSelected()) {
+    game.speech.say(nothingChosen());
+    return;
+  }
   const int row = List1->currentRow();
   const std::string name = keyof(line);
   auto& battle = game.screen<FrmBattle>();

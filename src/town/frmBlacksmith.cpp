@@ -55,7 +55,7 @@ frmBlacksmith::frmBlacksmith(Game& g)
   modes->addStretch();
   column->addLayout(modes);
 
-  itemlistbox = shoplist("itemlistbox", tr("Items"), 3000, 3000, this);
+  itemlistbox = shoplist(game, "itemlistbox", tr("Items"), 3000, 3000, this);
   column->addWidget(itemlistbox);
   row->addLayout(column);
 
@@ -106,9 +106,12 @@ void frmBlacksmith::entersellmode() {
   lblCost->clear();
   lblpower->clear();
   CmdPay->setText(tr("S&ell"));
+  // Rebuilt while selling, the list keeps the keyboard's place.
+  const int keyboardAt = sellmode_ ? itemlistbox->currentRow() : -1;
   sellmode_ = true;
   fill(sellable(game.state));
   describerows();
+  keepRow(itemlistbox, keyboardAt);
 }
 
 void frmBlacksmith::describerows() {
@@ -154,6 +157,8 @@ void frmBlacksmith::pay() {
               .arg(ware)
               .arg(game.state.gold));
     }
+  } else {
+    game.speech.say(nothingChosen());
   }
   refreshstatus(game);
   game.screen<frmInventory>().listrefresh();

@@ -86,6 +86,8 @@ frmGuild::frmGuild(Game& g)
   right->addWidget(CmdLeaveShop);
   row->addLayout(right);
   setCancelButton(CmdLeaveShop);
+  // A row is reached through its skill's name, which is the "+" button's label.
+  for (QLabel* label : {Label6, Label1, Label2, Label3, Label7, Label5}) label->installEventFilter(this);
   fixSize();
   connect(CmdLeaveShop, &QPushButton::clicked, this, [this] { leave(); });
 }
@@ -99,7 +101,22 @@ QString frmGuild::rowtext(Skill skill, bool offer) const {
 QString frmGuild::figures(Skill skill, bool offer) const {
   const Row row = rows()[skillindex(skill)];
   const QString level = row.show->text();
-  if (!offer || !row.plus->isEnabled()) return Spoken::tr("level %1").arg(level);
+  if (!offer) return Spoken::tr("level %1").arg(level);
+  if (!row.plus->isEnabled()) {
+    switch (bars_[skillindex(skill)]) {
+      case GuildBar::Learnt:
+        return Spoken::tr("level %1; learnt; it is taught once").arg(level);
+      case GuildBar::NotYet:
+        return Spoken::tr("level %1; taught from level %2").arg(level).arg(skillrow(skill).guildfrom);
+      case GuildBar::PastTop:
+        return Spoken::tr("level %1; taught up to level 999").arg(level);
+      case GuildBar::NoPoints:
+        return Spoken::tr("level %1; no skill points to raise it").arg(level);
+      case GuildBar::None:
+        break;
+    }
+    return Spoken::tr("level %1").arg(level);
+  }
   const int16 points = game.state.skillpoints;
   if (points <= 0) return Spoken::tr("level %1; no points left").arg(level);
   // English has its own words for one point; the other languages count with %n.
@@ -113,22 +130,27 @@ void frmGuild::describerows() {
   for (std::size_t i = 0; i < kSkillTable.size(); ++i) {
     // The skill's name is the button's label, which a screen reader reads first.
     all[i].plus->setAccessibleName(figures(kSkillTable[i].skill));
+    // A row that cannot be raised is reached through its name, which says why.
+    const bool barred = !all[i].plus->isEnabled();
+    all[i].name->setFocusPolicy(barred ? Qt::TabFocus : Qt::NoFocus);
+    all[i].name->setAccessibleName(barred ? rowtext(kSkillTable[i].skill) : QString());
   }
 }
 
 std::array<frmGuild::Row, kSkills> frmGuild::rows() const {
-  return {{{poundshow, poundcmd},
-           {stunshow, stuncmd},
-           {bersshow, berscmd},
-           {dblhitshow, dblhitcmd},
-           {smiteshow, smitecmd},
-           {showband, bandcmd}}};
+  return {{{poundshow, poundcmd, Label6},
+           {stunshow, stuncmd, Label1},
+           {bersshow, berscmd, Label2},
+           {dblhitshow, dblhitcmd, Label3},
+           {smiteshow, smitecmd, Label7},
+           {showband, bandcmd, Label5}}};
 }
 
 void frmGuild::showguild() {
   const auto offer = guildoffer(game.state);
   const auto all = rows();
   for (std::size_t i = 0; i < kSkillTable.size(); ++i) {
+    bars_[i] = guildbar(game.state, i);
     all[i].plus->setEnabled(offer[i]);
     all[i].show->setText(QString::number(game.state.*kSkillTable[i].level));
   }
@@ -155,6 +177,21 @@ void frmGuild::buy(Skill skill) {
   refreshstatus(game);
   describerows();
   game.speech.say(rowtext(skill));
+}
+
+bool frmGuild::eventFilter(QObject* watched, QEvent* event) {
+  // A name's letter raises the skill through its "+"; where that cannot be raised,
+  // the letter takes the keyboard to the name, which says why.
+  if (event->type() == QEvent::Shortcut) {
+    for (const Row& row : rows()) {
+      if (watched != row.name || row.plus->isEnabled()) continue;
+      // Already there, the focus does not move, and nothing would be heard.
+      if (row.name->hasFocus()) game.speech.say(row.name->accessibleName());
+      row.name->setFocus(Qt::ShortcutFocusReason);
+      return true;
+    }
+  }
+  return Screen::eventFilter(watched, event);
 }
 
 void frmGuild::leave() {

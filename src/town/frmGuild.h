@@ -61,10 +61,15 @@ class frmGuild : public Screen {
   struct Row {
     QLabel* show;
     QPushButton* plus;
+    QLabel* name;
   };
   std::array<Row, kSkills> rows() const;
   void buy(Skill skill);
   void leave();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  // Why each row is offered or not on this visit.
+  std::array<GuildBar, kSkills> bars_{};
 };
 
 }  // namespace ef

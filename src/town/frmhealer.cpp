@@ -47,7 +47,7 @@ frmhealer::frmhealer(Game& g)
   column->addLayout(top);
 
   auto* shop = new QHBoxLayout;
-  Items = shoplist("Items", tr("Potions and bombs"), 3000, 1800, this);
+  Items = shoplist(game, "Items", tr("Potions and bombs"), 3000, 1800, this);
   shop->addWidget(Items);
   auto* figures = new QVBoxLayout;
   Label5 = shopheading(tr("Price:"), "Label5", this);
@@ -113,6 +113,8 @@ void frmhealer::buy() {
                           .arg(shownitem(name, Fill::ItemObject))
                           .arg(game.state.gold));
     }
+  } else {
+    game.speech.say(nothingChosen());
   }
   game.screen<frmInventory>().listrefresh();
   refreshstatus(game);

@@ -8,13 +8,17 @@ namespace ef {
 
 std::array<bool, kSkills> guildoffer(const GameState& s) {
   std::array<bool, kSkills> on{};
-  for (std::size_t i = 0; i < kSkillTable.size(); ++i) {
-    const SkillRow& k = kSkillTable[i];
-    // Past level 999 the guild offers nothing at all.
-    on[i] = s.skillpoints > 0 && s.level >= k.guildfrom && s.level <= 999;
-    if (k.once && s.*k.level >= 1) on[i] = false;
-  }
+  for (std::size_t i = 0; i < kSkillTable.size(); ++i) on[i] = guildbar(s, i) == GuildBar::None;
   return on;
+}
+
+GuildBar guildbar(const GameState& s, std::size_t row) {
+  const SkillRow& k = kSkillTable[row];
+  if (k.once && s.*k.level >= 1) return GuildBar::Learnt;
+  if (s.level < k.guildfrom) return GuildBar::NotYet;
+  if (s.level > 999) return GuildBar::PastTop;  // past level 999 the guild offers nothing at all
+  if (s.skillpoints <= 0) return GuildBar::NoPoints;
+  return GuildBar::None;
 }
 
 bool buyskill(GameState& s, Skill skill) {

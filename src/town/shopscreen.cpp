@@ -43,13 +43,13 @@ PictureBox* shoppicture(Game& game, Picture picture, double widthTwips, double h
   return p;
 }
 
-QListWidget* shoplist(const char* name, const QString& accessible, double widthTwips, double heightTwips,
-                      QWidget* parent) {
+QListWidget* shoplist(Game& game, const char* name, const QString& accessible, double widthTwips,
+                      double heightTwips, QWidget* parent) {
   auto* l = new QListWidget(parent);
   l->setObjectName(QString::fromLatin1(name));
   l->setAccessibleName(accessible);
   l->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
-  chooseFirstOnEntry(l);
+  chooseOnEntry(l, game.speech);
   return l;
 }
 
@@ -66,6 +66,10 @@ bool tell(Game& game, const Outcome& outcome) {
 }
 
 void showdescription(Game& game, const QString& name) {
+  if (name.isEmpty()) {
+    game.speech.say(nothingChosen());
+    return;
+  }
   const std::string desc = itemdesc(game.state, itemindex(game.state, name.toStdString()));
   if (!desc.empty()) game.dialogs.message(showndescription(desc));
 }

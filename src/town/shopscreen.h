@@ -23,10 +23,10 @@ QLabel* shopfigure(const char* name, QWidget* parent);
 QPushButton* shopbutton(const QString& text, const char* name, QWidget* parent);
 // The shop's own picture, `Picture1` on every shop, sized in twips.
 PictureBox* shoppicture(Game& game, Picture picture, double widthTwips, double heightTwips, QWidget* parent);
-// The list of wares, named for screen readers; tabbing into it chooses its first row
-// when none is chosen.
-QListWidget* shoplist(const char* name, const QString& accessible, double widthTwips, double heightTwips,
-                      QWidget* parent);
+// The list of wares, named for screen readers; only the player chooses a row there
+// (chooseOnEntry).
+QListWidget* shoplist(Game& game, const char* name, const QString& accessible, double widthTwips,
+                      double heightTwips, QWidget* parent);
 
 // The item the selected row shows (its key), or empty when nothing is selected.
 QString selectedrow(const QListWidget* list);

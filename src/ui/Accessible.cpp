@@ -7,13 +7,16 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QShortcut>
 #include <QShortcutEvent>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "ui/PictureBox.h"
@@ -35,6 +38,11 @@ const QString kGridName = QStringLiteral("efAccessibleGrid");
 const char* const kRoleProperty = "efAccessibleRole";
 
 qint64 now() { return QDateTime::currentMSecsSinceEpoch(); }
+
+// The words the lists say.
+class Lists {
+  Q_DECLARE_TR_FUNCTIONS(ef::Lists)
+};
 
 // The cells of a grid, kept beside its container.
 class GridCells : public QObject {
@@ -265,6 +273,14 @@ void Speech::say(std::function<QString()> text) {
   schedule(0);
 }
 
+void Speech::afterwards(std::function<void()> act) {
+  if (pending_.empty()) {
+    act();
+    return;
+  }
+  afterwards_.push_back(std::move(act));
+}
+
 void Speech::expect(QWidget* window) {
   expected_ = window;
   expectedSince_ = now();
@@ -320,6 +336,9 @@ void Speech::flush() {
   pending_.clear();
   expected_ = nullptr;
   if (target && !texts.isEmpty()) Announcer::of(target)->announce(texts);
+  const auto then = std::move(afterwards_);
+  afterwards_.clear();
+  for (const auto& act : then) act();
 }
 
 // --- Announcer -------------------------------------------------------------------------
@@ -386,22 +405,6 @@ void addMnemonic(QWidget* window, QChar letter, QWidget* target, bool press) {
   });
 }
 
-namespace {
-
-QString underlined(QString caption, QChar letter) {
-  caption.remove(QLatin1Char('&'));
-  const qsizetype at = caption.indexOf(letter, 0, Qt::CaseInsensitive);
-  if (at >= 0) caption.insert(at, QLatin1Char('&'));
-  return caption;
-}
-
-}  // namespace
-
-void setMnemonic(QAbstractButton* button, QChar letter) {
-  button->setText(underlined(button->text(), letter));
-}
-void setMnemonic(QLabel* label, QChar letter) { label->setText(underlined(label->text(), letter)); }
-
 QChar mnemonicOf(const QString& caption) {
   for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
     if (caption[i] != QLatin1Char('&')) continue;
@@ -435,46 +438,147 @@ class ChooseOnMnemonic : public QObject {
   QAbstractButton* option_;
 };
 
-class OnEntry : public QObject {
+// The move list: tabbing in starts at its newest line, to step back from there.
+class AtNewest : public QObject {
  public:
-  OnEntry(QListWidget* list, bool newest) : QObject(list), list_(list), newest_(newest) {
-    list->installEventFilter(this);
-  }
+  explicit AtNewest(QListWidget* list) : QObject(list), list_(list) { list->installEventFilter(this); }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::FocusIn || list_->count() == 0) return false;
     const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
-    // The keyboard coming in: tabbing, a mnemonic, or the window coming up with the
-    // list focused; not a click, which chooses a row of its own.
     if (why != Qt::TabFocusReason && why != Qt::BacktabFocusReason && why != Qt::ShortcutFocusReason &&
         why != Qt::ActiveWindowFocusReason) {
       return false;
     }
-    if (!newest_ && !list_->selectedItems().isEmpty()) return false;
-    // After the list's own focus handling, which would otherwise mark its first row
-    // without choosing it; the row is then told as the focus, as an arrow key tells it.
-    QTimer::singleShot(0, list_, [list = list_, newest = newest_] {
-      const int row = newest ? list->count() - 1 : 0;
+    // After the list's own focus handling, which would otherwise mark its first row.
+    QTimer::singleShot(0, list_, [list = list_] {
+      const int row = list->count() - 1;
       if (!list->hasFocus() || row < 0) return;
       list->setCurrentRow(row);
-      QAccessibleEvent focus(list, QAccessible::Focus);
-      focus.setChild(row);
-      QAccessible::updateAccessibility(&focus);
+      tellRow(list, row);
     });
     return false;
   }
 
  private:
   QListWidget* list_;
-  bool newest_;
+};
+
+const QString kChoiceName = QStringLiteral("efListChoice");
+
+// A list of things the player chooses: what the keyboard chooses there, and what it
+// says.
+class ListChoice : public QObject {
+ public:
+  ListChoice(QListWidget* list, Speech& speech) : QObject(list), list_(list), speech_(speech) {
+    setObjectName(kChoiceName);
+    list->installEventFilter(this);
+  }
+
+  // The row the keyboard is on is told, once what the action did has been said; if
+  // none is chosen, that too.
+  void tell() {
+    speech_.afterwards([list = QPointer<QListWidget>(list_), this] {
+      if (!list || !list->hasFocus() || list->currentRow() < 0) return;
+      tellRow(list, list->currentRow());
+      if (!chosen()) speech_.say(Lists::tr("not chosen"));
+    });
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      entered(static_cast<QFocusEvent*>(event)->reason());
+    } else if (event->type() == QEvent::KeyPress) {
+      return pressed(static_cast<QKeyEvent*>(event));
+    }
+    return false;
+  }
+
+ private:
+  bool chosen() const {
+    const QListWidgetItem* item = list_->currentItem();
+    return item && item->isSelected();
+  }
+
+  void entered(Qt::FocusReason why) {
+    if (list_->count() == 0 || why == Qt::MouseFocusReason) return;  // a click chooses a row of its own
+    // Only the player's own way in chooses: Tab, Shift+Tab or the list's letter.
+    const bool byPlayer =
+        why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::ShortcutFocusReason;
+    // After the list's own focus handling, which puts the keyboard on the first row
+    // when it was on none.
+    QTimer::singleShot(0, this, [this, byPlayer] {
+      if (!list_->hasFocus()) return;
+      if (byPlayer && !chosen()) list_->setCurrentRow(std::max(0, list_->currentRow()));
+      tell();
+    });
+  }
+
+  bool pressed(const QKeyEvent* key) {
+    if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier) return false;
+    const int row = list_->currentRow();
+    const int last = list_->count() - 1;
+    switch (key->key()) {
+      case Qt::Key_Space:
+        if (row < 0) return false;
+        list_->setCurrentRow(row);  // chooses it, as a click does
+        speech_.say(Lists::tr("Chosen: %1").arg(shownText(list_->item(row))));
+        return true;
+      case Qt::Key_Up:
+      case Qt::Key_Home:
+      case Qt::Key_PageUp:
+        // Nowhere further to go: the row is said again, so that the player hears the end.
+        if (row == 0) tellRow(list_, row);
+        return false;
+      case Qt::Key_Down:
+      case Qt::Key_End:
+      case Qt::Key_PageDown:
+        if (row >= 0 && row == last) tellRow(list_, row);
+        return false;
+      default:
+        return false;
+    }
+  }
+
+  // A row as the player reads it: its shown name, or what a blank row is told as.
+  static QString shownText(const QListWidgetItem* item) {
+    const QString text = item->text();
+    return text.isEmpty() ? item->data(Qt::AccessibleTextRole).toString() : text;
+  }
+
+  QListWidget* list_;
+  Speech& speech_;
 };
 
 }  // namespace
 
 void chooseOnMnemonic(QAbstractButton* option) { new ChooseOnMnemonic(option); }
 
-void chooseFirstOnEntry(QListWidget* list) { new OnEntry(list, false); }
-void startAtNewest(QListWidget* list) { new OnEntry(list, true); }
+void tellRow(QListWidget* list, int row) {
+  QAccessibleEvent focus(list, QAccessible::Focus);
+  focus.setChild(row);
+  QAccessible::updateAccessibility(&focus);
+}
+
+void chooseOnEntry(QListWidget* list, Speech& speech) { new ListChoice(list, speech); }
+
+void keepRow(QListWidget* list, int row) {
+  if (row < 0 || list->count() == 0) return;
+  {
+    // Unheard by the view, which would tell the row to a screen reader even from a
+    // window that is not up.
+    const QSignalBlocker quiet(list->selectionModel());
+    list->setCurrentRow(std::min(row, list->count() - 1), QItemSelectionModel::NoUpdate);
+  }
+  list->viewport()->update();
+  if (!list->hasFocus()) return;
+  if (auto* choice = list->findChild<ListChoice*>(kChoiceName, Qt::FindDirectChildrenOnly)) choice->tell();
+}
+
+QString nothingChosen() { return Lists::tr("No item chosen"); }
+
+void startAtNewest(QListWidget* list) { new AtNewest(list); }
 
 }  // namespace ef

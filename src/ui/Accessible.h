@@ -66,6 +66,9 @@ class Speech : public QObject {
   bool expecting(const QWidget* window) const { return window && expected_ == window; }
   // Nothing is waiting to be said.
   bool idle() const { return pending_.empty(); }
+  // Done once what is waiting has been said (at once if nothing is): where the
+  // keyboard is comes after what the action did.
+  void afterwards(std::function<void()> act);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +78,7 @@ class Speech : public QObject {
   void flush();
 
   std::vector<std::function<QString()>> pending_;
+  std::vector<std::function<void()>> afterwards_;
   qint64 pendingSince_ = 0;
   QPointer<QWidget> expected_;
   qint64 expectedSince_ = 0;
@@ -120,18 +124,26 @@ void setAccessibleGrid(QWidget* container, const QList<QWidget*>& cells, int col
 // label's letter only focuses its buddy). For a caption that must not carry an
 // underline ("Heal($5)") or a label whose text is compared elsewhere.
 void addMnemonic(QWidget* window, QChar letter, QWidget* target, bool press = true);
-// Underlines `letter` (its first occurrence, in either case) in the caption.
-void setMnemonic(QAbstractButton* button, QChar letter);
-void setMnemonic(QLabel* label, QChar letter);
 // An option button's letter chooses it at once, as it takes the focus, so that a
 // screen reader reads it chosen (Qt's own letter chooses it a moment later, unheard).
 void chooseOnMnemonic(QAbstractButton* option);
 // The letter Alt presses for a caption, or a null QChar.
 QChar mnemonicOf(const QString& caption);
 
-// Tabbing into the list with no row chosen chooses the first, so that the arrows go
-// on from there.
-void chooseFirstOnEntry(QListWidget* list);
+// A list of things the player chooses (wares, the backpack's slots). Nothing chooses a
+// row but the player: a window coming up with the list focused chooses none, and the
+// row the keyboard is on is told, then that it is not chosen. Tabbing in or the
+// list's letter chooses the row the keyboard was last on (the first on a first
+// visit) and tells it. Space chooses the row and says so; an arrow or Home at an end
+// tells the row again.
+void chooseOnEntry(QListWidget* list, Speech& speech);
+// After a refill: the keyboard stays on `row` (or the last), chosen or not as the
+// refill left it, and is told there if the list has the keyboard.
+void keepRow(QListWidget* list, int row);
+// Tells a screen reader that the keyboard is on `row`, as an arrow key tells it.
+void tellRow(QListWidget* list, int row);
+// What a button that acts on a chosen row says when none is.
+QString nothingChosen();
 // Tabbing into the list starts at its newest line, to step back from there.
 void startAtNewest(QListWidget* list);
 

@@ -112,8 +112,8 @@ void Screen::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void Screen::showEvent(QShowEvent* event) {
-  if (!placed_) {
+void Screen::setVisible(bool visible) {
+  if (visible && !isVisible() && (!placed_ || placement_ == Placement::BesidePlayWindow)) {
     placed_ = true;
     switch (placement_) {
       case Placement::Centred:
@@ -122,11 +122,20 @@ void Screen::showEvent(QShowEvent* event) {
       case Placement::TopCentre:
         placeTopCentre(this);
         break;
-      case Placement::LeftOfCentre:
-        placeLeftOfCentre(this);
+      case Placement::BesidePlayWindow: {
+        QWidget* playing = game.speech.expected();
+        if (!playing) playing = QApplication::activeWindow();
+        // Not beside the status panel, which stands beside the play window itself.
+        if (playing && playing->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) playing = nullptr;
+        placeBeside(this, playing);
         break;
+      }
     }
   }
+  QWidget::setVisible(visible);
+}
+
+void Screen::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!options_.testFlag(WindowOption::Beside)) {
     // The window coming up in this same handler counts as the one the player was in.

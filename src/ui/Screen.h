@@ -27,9 +27,9 @@ namespace ef {
 class Game;
 
 // Where a window opens the first time it is shown: centred, at the top centred
-// across (the status panel), or to the left of the centre so that it stands beside
-// a centred window (the backpack beside the town or a shop).
-enum class Placement { Centred, TopCentre, LeftOfCentre };
+// across (the status panel), or each time it is shown beside the window the player
+// acts in (the backpack beside the town, a shop, the map or a fight).
+enum class Placement { Centred, TopCentre, BesidePlayWindow };
 
 class Screen : public QWidget {
  public:
@@ -39,6 +39,9 @@ class Screen : public QWidget {
 
   // Run once by the registry, right after the screen is created.
   virtual void load() {}
+  // Shown, the window is first placed where it opens (before the window manager
+  // frames it, so that its frame goes there).
+  void setVisible(bool visible) override;
 
  protected:
   void showEvent(QShowEvent* event) override;

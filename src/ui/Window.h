@@ -31,6 +31,11 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(WindowOptions)
 
 Qt::WindowFlags windowFlagsFor(WindowOptions options);
 
+// Windows are placed by their frame (title bar and border included) and wholly on the
+// screen. Placed before it first comes up, a window's position is its frame's, and
+// the window manager puts the frame there; until a window has been framed, its frame
+// is taken to be as wide as another framed window's of the game.
+
 // Centres a window on its screen (the primary one when it has none yet).
 void centreOnScreen(QWidget* window);
 // Puts a window at the top of its screen, centred across.
@@ -39,6 +44,14 @@ void placeTopCentre(QWidget* window);
 // Puts a window left of the screen's centre, vertically centred, leaving room for a
 // centred window beside it.
 void placeLeftOfCentre(QWidget* window);
+
+// Puts a window beside `other` (framed and up): to its left if there is room, else to
+// its right; where neither side has room, `other` moves over so that the two stand
+// side by side. Without `other`, left of the centre.
+void placeBeside(QWidget* window, QWidget* other);
+
+// The frame the window manager puts around the window, as far as it is known.
+QMargins frameMarginsOf(const QWidget* window);
 
 // Shows a window over the others, with the keyboard.
 void bringforward(QWidget& window);

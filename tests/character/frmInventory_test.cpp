@@ -178,7 +178,8 @@ TEST_F(BackpackScreen, DropInfoAndClose) {
   QTest::mouseClick(b.CmdDrop, Qt::LeftButton);
   EXPECT_EQ(s.backpack[0], "");
   EXPECT_EQ(b.List1->item(0)->text(), "");
-  EXPECT_EQ(b.List1->currentRow(), -1);
+  EXPECT_TRUE(b.List1->selectedItems().isEmpty());
+  EXPECT_EQ(b.List1->currentRow(), 0);  // the keyboard stays on the slot
 
   QTest::mouseClick(b.Cmdclose, Qt::LeftButton);
   EXPECT_FALSE(b.isVisible());

@@ -37,6 +37,26 @@ TEST(Guild, TheOfferFollowsLevelAndPoints) {
   }
 }
 
+TEST(Guild, ARowNotOfferedKnowsWhy) {
+  const struct {
+    int level, points, stun;
+    std::size_t row;
+    GuildBar bar;
+  } cases[] = {
+      {2, 1, 0, 1, GuildBar::None},       {2, 0, 0, 1, GuildBar::NoPoints}, {1, 1, 0, 1, GuildBar::NotYet},
+      {1, 0, 0, 1, GuildBar::NotYet},     {2, 1, 1, 1, GuildBar::Learnt},   {1, 0, 1, 1, GuildBar::Learnt},
+      {1000, 1, 0, 0, GuildBar::PastTop}, {9, 1, 0, 3, GuildBar::NotYet},   {10, 1, 1, 0, GuildBar::None},
+  };
+  for (const auto& c : cases) {
+    GameState s;
+    s.level = static_cast<int16>(c.level);
+    s.skillpoints = static_cast<int16>(c.points);
+    s.stunlevel = static_cast<int16>(c.stun);
+    EXPECT_EQ(guildbar(s, c.row), c.bar)
+        << "level " << c.level << ", points " << c.points << ", row " << c.row;
+  }
+}
+
 TEST(Guild, APointBuysOneLevelOfTheSkillChosen) {
   GameState s;
   s.skillpoints = 1;

@@ -110,6 +110,39 @@ class Accessible : public GameTest {
   }
   // The window in which the last announcements were made.
   QWidget* saidIn() const { return lastwindow_; }
+  // What was heard since the last call, in order: the notices, and each list row the
+  // keyboard was told to be on ("> Rusty Knife").
+  QStringList heard() {
+    QTest::qWait(10);  // the lists tell their row once their own focus handling is done
+    for (int waited = 0; waited < 3000 && !game.speech.idle(); waited += 10) QTest::qWait(10);
+    QApplication::processEvents();
+    QStringList texts;
+    const QObject* rowOf = nullptr;  // the list whose row was told last
+    for (const Heard& h : events) {
+      if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification) texts << h.name;
+      if (h.type != QAccessible::Focus) continue;
+      // The list taking the keyboard is said over a row it told just before.
+      if (h.role == QAccessible::List && rowOf == h.object && !texts.isEmpty()) texts.removeLast();
+      rowOf = nullptr;
+      if (h.role == QAccessible::ListItem) {
+        texts << QStringLiteral("> ") + h.name;
+        rowOf = h.object;
+      }
+    }
+    events.clear();
+    return texts;
+  }
+  static void waitActive(QWidget& window) {
+    for (int waited = 0; waited < 2000 && QApplication::activeWindow() != &window; waited += 10)
+      QTest::qWait(10);
+    ASSERT_EQ(QApplication::activeWindow(), &window);
+  }
+  // Tab, as often as it takes, until the list has the keyboard.
+  static void tabInto(QListWidget* list) {
+    for (int i = 0; i < 30 && !list->hasFocus(); ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(list->hasFocus());
+  }
 
   // A hero in the town with the status panel up, as after a load.
   frmTown& intown() {
@@ -184,7 +217,7 @@ TEST_F(Accessible, EachActionSaysWhatItChanged) {
          pack.List1->setCurrentRow(5);
          click(pack.CmdWW);
        },
-       {"Hit points 15 of 20"}},
+       {"Hit points 15 of 20", "not chosen"}},
       {"an energy potion, up to the maximum and no further",
        [&] {
          s.ep = 2;
@@ -192,7 +225,7 @@ TEST_F(Accessible, EachActionSaysWhatItChanged) {
          pack.List1->setCurrentRow(6);
          click(pack.CmdWW);
        },
-       {"Energy 10 of 10"}},
+       {"Energy 10 of 10", "not chosen"}},
       {"a heal",
        [&] {
          click(pack.Cmdclose);
@@ -310,9 +343,9 @@ TEST_F(Accessible, TheGuildReadsEveryRowAndWhatARaiseLeft) {
     const char* name;
   } rows[] = {
       {g.poundcmd, g.Label6, "level 1; raise for one point, 2 points left"},
-      {g.stuncmd, g.Label1, "level 1"},  // learnt: not offered again
+      {g.stuncmd, g.Label1, "level 1; learnt; it is taught once"},
       {g.berscmd, g.Label2, "level 0; raise for one point, 2 points left"},
-      {g.dblhitcmd, g.Label3, "level 0"},  // not yet at this level
+      {g.dblhitcmd, g.Label3, "level 0; taught from level 10"},
   };
   for (const auto& r : rows) {
     QAccessibleInterface* plus = ui(r.plus);
@@ -326,6 +359,51 @@ TEST_F(Accessible, TheGuildReadsEveryRowAndWhatARaiseLeft) {
   EXPECT_EQ(said(), QStringList{"Berserk, level 1; raise for one point, 1 point left"});
   click(g.poundcmd);
   EXPECT_EQ(said(), QStringList{"Pound, level 2; no points left"});
+}
+
+TEST_F(Accessible, AGuildRowThatCannotBeRaisedIsReachedAndSaysWhy) {
+  auto& town = intown();
+  activate(town);
+  s.level = 2;
+  s.skillpoints = 0;
+  s.stunlevel = 1;
+  refreshstatus(game);
+  click(town.CmdGuild);
+  auto& g = game.screen<frmGuild>();
+  waitActive(g);
+  said();
+  // The window opens on the first row, and Tab goes round: every row is reached,
+  // through its name.
+  QStringList reached;
+  for (int i = 0; i < 8 && QApplication::focusWidget() != g.CmdLeaveShop; ++i) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    reached << ui(QApplication::focusWidget())->text(QAccessible::Name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(
+      reached,
+      (QStringList{"Pound, level 1; no skill points to raise it", "Stun, level 1; learnt; it is taught once",
+                   "Berserk, level 0; taught from level 6", "Double Hit, level 0; taught from level 10",
+                   "Smite, level 0; taught from level 10", "Bandage, level 0; taught from level 10"}));
+  // A row's letter takes the keyboard there and raises nothing.
+  alt(&g, 'd');
+  QTest::qWait(300);  // the time a letter's click would take
+  EXPECT_EQ(QApplication::focusWidget(), g.Label3);
+  EXPECT_EQ(s.doublehitlevel, 0);
+  EXPECT_EQ(s.skillpoints, 0);
+  said();
+  alt(&g, 'd');  // again, where the keyboard already is: the row is said again
+  EXPECT_EQ(said(), QStringList{"Double Hit, level 0; taught from level 10"});
+
+  // Offered, the row is the "+" again, and its letter raises it.
+  click(g.CmdLeaveShop);
+  s.skillpoints = 1;
+  click(town.CmdGuild);
+  waitActive(g);
+  EXPECT_EQ(g.Label6->focusPolicy(), Qt::NoFocus);
+  alt(&g, 'p');
+  QTest::qWait(300);
+  EXPECT_EQ(s.poundlevel, 2);
 }
 
 TEST_F(Accessible, WaresAreReadWithTheirFigures) {
@@ -449,46 +527,194 @@ TEST_F(Accessible, TheMapIsAFiveByFiveTableInReadingOrder) {
   EXPECT_EQ(table->cellAt(5, 0), nullptr);
 }
 
-TEST_F(Accessible, EnteringAShopListChoosesItsFirstRow) {
+TEST_F(Accessible, NothingActsOnARowThePlayerDidNotChoose) {
   auto& town = intown();
+  activate(town);
+  const auto backpack = s.backpack;
+  const int16 gold = s.gold;
+  const auto unchanged = [&] {
+    EXPECT_EQ(s.backpack, backpack);
+    EXPECT_EQ(s.gold, gold);
+    EXPECT_TRUE(dialogs.calls.empty());
+  };
+
+  // The backpack comes up from the panel's picture with the keyboard on its list.
+  auto& pack = game.screen<frmInventory>();
+  QTest::mouseClick(game.screen<frmStatus>().Picture1, Qt::LeftButton);
+  waitActive(pack);
+  EXPECT_EQ(QApplication::focusWidget(), pack.List1);
+  EXPECT_EQ(heard(), (QStringList{"> Rusty Knife", "not chosen"}));
+  EXPECT_TRUE(pack.List1->selectedItems().isEmpty());
+  EXPECT_TRUE(pack.CmdWW->isHidden());
+  for (QPushButton* b : {pack.CmdDrop, pack.CmdInfo}) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    click(b);
+    EXPECT_EQ(heard(), QStringList{"No item chosen"});
+    unchanged();
+  }
+  click(pack.Cmdclose);
+
+  // Sell mode, then the Sell list rebuilt while the keyboard is on a chosen row.
+  click(town.CmdBlack);
+  auto& smith = game.screen<frmBlacksmith>();
+  waitActive(smith);
+  click(smith.OptSell);
+  click(smith.CmdPay);
+  EXPECT_EQ(heard(), QStringList{"No item chosen"});
+  unchanged();
+  tabInto(smith.itemlistbox);
+  QTest::keyClick(smith.itemlistbox, Qt::Key_Down);
+  ASSERT_EQ(smith.itemlistbox->selectedItems().size(), 1);
+  heard();
+  pack.listrefresh();
+  EXPECT_TRUE(smith.itemlistbox->selectedItems().isEmpty());
+  EXPECT_EQ(smith.itemlistbox->currentRow(), 1);
+  EXPECT_EQ(heard(), (QStringList{"> Leather Breastplate, cost 12, power 2", "not chosen"}));
+  alt(&smith, 'e');   // Sell
+  QTest::qWait(300);  // a letter presses its button as a click drawn out
+  EXPECT_EQ(heard(),
+            (QStringList{"No item chosen", "> Leather Breastplate, cost 12, power 2", "not chosen"}));
+  unchanged();
+  click(smith.CmdLeaveShop);
+
+  // The healer's window comes up with its list focused: its row is told, not chosen.
+  auto& healer = game.screen<frmhealer>();
+  healer.Items->setFocus();
+  click(town.Cmdhealer);
+  waitActive(healer);
+  EXPECT_EQ(QApplication::focusWidget(), healer.Items);
+  EXPECT_EQ(heard().mid(0, 2), (QStringList{"> Light healing potion, price 12, power 10", "not chosen"}));
+  click(healer.buyitem);
+  EXPECT_EQ(heard(), QStringList{"No item chosen"});
+  unchanged();
+  click(healer.CmdLeaveChurch);
+
+  // The Use screen's Activate.
+  s.backpack[2] = "Light healing potion";
+  pack.listrefresh();
+  const auto withPotion = s.backpack;
+  startbattle(game);
+  click(game.screen<FrmBattle>().CmdUse);
+  auto& use = game.screen<FrmUse>();
+  waitActive(use);
+  heard();
+  click(use.useitem);
+  EXPECT_EQ(heard(), QStringList{"No item chosen"});
+  EXPECT_EQ(s.backpack, withPotion);
+  EXPECT_TRUE(use.isVisible());
+}
+
+TEST_F(Accessible, TabbingIntoAListChoosesAndTellsTheRowTheKeyboardWasOn) {
+  auto& town = intown();
+  s.backpack[2] = "Light healing potion";
+  s.backpack[3] = "Healing potion";
+  game.screen<frmInventory>().listrefresh();
   click(town.CmdBlack);
   auto& smith = game.screen<frmBlacksmith>();
   auto& healer = game.screen<frmhealer>();
+  auto& pack = game.screen<frmInventory>();
+  auto& use = game.screen<FrmUse>();
+  use.form_load();
   const struct {
     QWidget* window;
     QListWidget* list;
-    QLabel* cost;
-  } shops[] = {{&smith, smith.itemlistbox, smith.lblCost}, {&healer, healer.Items, healer.showcost}};
-  for (const auto& shop : shops) {
-    SCOPED_TRACE(shop.window->objectName().toStdString());
-    shop.window->show();
-    activate(*shop.window);
-    shop.list->clearSelection();
-    shop.list->setCurrentRow(-1);
-    shop.list->clearFocus();
-    QTest::keyClick(shop.window, Qt::Key_Tab);
-    while (!shop.list->hasFocus() && shop.window->focusWidget() != shop.list) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    QApplication::processEvents();
-    ASSERT_EQ(shop.list->selectedItems().size(), 1);
-    EXPECT_EQ(shop.list->currentRow(), 0);
-    const QString first = shop.cost->text();
-    EXPECT_FALSE(first.isEmpty());
-    QTest::keyClick(shop.list, Qt::Key_Down);
-    EXPECT_EQ(shop.list->currentRow(), 1);
-    EXPECT_NE(shop.cost->text(), first);
+    QString first, second;
+  } lists[] = {
+      {&smith, smith.itemlistbox, "Rusty Knife, cost 5, power 1", "Dagger, cost 15, power 2"},
+      {&healer, healer.Items, "Light healing potion, price 12, power 10",
+       "Healing potion, price 20, power 25"},
+      {&pack, pack.List1, "Rusty Knife", "Leather Breastplate"},
+      {&use, use.List1, "Light healing potion", "Healing potion"},
+  };
+  for (const auto& l : lists) {
+    SCOPED_TRACE(l.window->objectName().toStdString());
+    activate(*l.window);
+    l.list->clearFocus();
+    heard();
+    QTest::keyClick(l.window, Qt::Key_Tab);
+    tabInto(l.list);
+    EXPECT_EQ(heard(), QStringList{"> " + l.first});
+    ASSERT_EQ(l.list->selectedItems().size(), 1);
+    EXPECT_EQ(l.list->currentRow(), 0);
+    QTest::keyClick(l.list, Qt::Key_Down);  // not skipping the first row
+    EXPECT_EQ(heard(), QStringList{"> " + l.second});
 
-    // A click into the list chooses the row clicked, nothing more.
-    shop.list->clearSelection();
-    shop.list->clearFocus();
-    QTest::mouseClick(shop.list->viewport(), Qt::LeftButton, {},
-                      shop.list->visualItemRect(shop.list->item(2)).center());
-    QApplication::processEvents();
-    EXPECT_EQ(shop.list->currentRow(), 2);
-    EXPECT_EQ(shop.list->selectedItems().size(), 1);
-    shop.window->hide();
+    // Away, a refill, and back with Shift+Tab: the row the keyboard was last on.
+    QTest::keyClick(l.list, Qt::Key_Tab);
+    l.list->clearSelection();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_TRUE(l.list->hasFocus());
+    EXPECT_EQ(heard(), QStringList{"> " + l.second});
+    EXPECT_EQ(l.list->currentRow(), 1);
+    EXPECT_EQ(l.list->selectedItems().size(), 1);
+
+    // A click chooses the row clicked, nothing more.
+    l.list->clearSelection();
+    l.list->clearFocus();
+    QTest::mouseClick(l.list->viewport(), Qt::LeftButton, {},
+                      l.list->visualItemRect(l.list->item(0)).center());
+    EXPECT_EQ(l.list->currentRow(), 0);
+    EXPECT_EQ(l.list->selectedItems().size(), 1);
+    l.window->hide();
+    heard();
   }
+}
+
+TEST_F(Accessible, TheBackpackListSaysWhatTheKeysDo) {
+  auto& town = intown();
+  activate(town);
+  s.backpack[19] = "Key";
+  auto& pack = game.screen<frmInventory>();
+  pack.listrefresh();
+  QTest::keyClick(&town, Qt::Key_B, Qt::ControlModifier);
+  waitActive(pack);
+  heard();
+  QTest::keyClick(&pack, Qt::Key_K, Qt::AltModifier);  // the list's own letter
+  EXPECT_EQ(heard(), QStringList{});                   // it had the keyboard already
+  QListWidget* list = pack.List1;
+  const struct {
+    Qt::Key key;
+    QStringList heard;
+  } keys[] = {
+      {Qt::Key_Up, {"> Rusty Knife"}},  // at the top: the row again
+      {Qt::Key_Home, {"> Rusty Knife"}},
+      {Qt::Key_Space, {"Chosen: Rusty Knife"}},
+      {Qt::Key_Down, {"> Leather Breastplate"}},
+      {Qt::Key_Down, {"> empty"}},  // a free slot
+      {Qt::Key_End, {"> Key"}},
+      {Qt::Key_Down, {"> Key"}},  // at the bottom
+      {Qt::Key_Space, {"Chosen: Key"}},
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(QKeySequence(k.key).toString().toStdString());
+    QTest::keyClick(list, k.key);
+    EXPECT_EQ(heard(), k.heard);
+  }
+  EXPECT_EQ(list->selectedItems().value(0), list->item(19));
+  QTest::keyClick(list, Qt::Key_Space);
+  EXPECT_EQ(heard(), QStringList{"Chosen: Key"});  // a chosen row stays chosen
+  EXPECT_EQ(list->selectedItems().size(), 1);
+
+  // Wear from the keyboard: the button goes with the choice, and the keyboard goes
+  // back to the slot it was on, with nothing chosen.
+  list->setCurrentRow(1);
+  heard();
+  pack.CmdWW->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(pack.CmdWW, Qt::Key_Space);
+  EXPECT_EQ(s.armor, "Leather Breastplate");
+  EXPECT_TRUE(list->hasFocus());
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_TRUE(list->selectedItems().isEmpty());
+  EXPECT_EQ(heard(), (QStringList{"Body: Leather Breastplate", "> empty", "not chosen"}));
+
+  // Closed with the keyboard on a slot button, it opens again on its list.
+  pack.bodypart[1]->setFocus(Qt::TabFocusReason);
+  click(pack.Cmdclose);
+  waitActive(town);
+  QTest::keyClick(&town, Qt::Key_B, Qt::ControlModifier);
+  waitActive(pack);
+  EXPECT_EQ(QApplication::focusWidget(), list);
+  EXPECT_EQ(heard(), (QStringList{"> empty", "not chosen"}));
 }
 
 // Every letter that Alt presses in a window: the buttons' and labels' underlined
