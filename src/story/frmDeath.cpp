@@ -16,8 +16,8 @@
 #include "town/frmGuild.h"
 #include "town/frmTown.h"
 #include "town/frmhealer.h"
-#include "ui/LanguageMenu.h"
 #include "ui/Controller.h"
+#include "ui/LanguageMenu.h"
 #include "world/frmMain.h"
 
 namespace ef {

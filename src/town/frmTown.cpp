@@ -15,8 +15,8 @@
 #include "town/frmGuild.h"
 #include "town/frmhealer.h"
 #include "town/texts.h"
-#include "ui/LanguageMenu.h"
 #include "ui/Controller.h"
+#include "ui/LanguageMenu.h"
 #include "ui/Names.h"
 #include "world/frmMain.h"
 
