@@ -29,6 +29,7 @@
 #include "story/frmEntrance.h"
 #include "town/frmTown.h"
 #include "ui/Names.h"
+#include "ui/Window.h"
 #include "world/frmMain.h"
 
 namespace ef {
@@ -43,6 +44,8 @@ constexpr const char* kUnreadableSave = QT_TRANSLATE_NOOP(
     "ef::FileMenu", "Unable to load file. May be an old file, be corrupted,or not a proper save file.");
 constexpr const char* kSaveFailed = QT_TRANSLATE_NOOP("ef::FileMenu", "Unable to save the game to %1: %2");
 constexpr const char* kSaveFailedTitle = QT_TRANSLATE_NOOP("ef::FileMenu", "Save failed");
+// After a save, with the file's name.
+constexpr const char* kSaved = QT_TRANSLATE_NOOP("ef::FileMenu", "Game saved as %1");
 constexpr const char* kNotWritable = QT_TRANSLATE_NOOP("ef::FileMenu", "Existing file is not writable");
 
 QString said(const char* text) { return QCoreApplication::translate(kFileMenu, text); }
@@ -130,11 +133,21 @@ void loadgame(Game& game) {
   game.hide<frmMain>();
   // The field window would otherwise still show the mines' caption and doors of the
   // game before when the hero next leaves the town.
-  if (auto* fields = game.existing<frmMain>()) fields->resetdoors();
-  game.screen<frmTown>().show();
+  if (auto* fields = game.existing<frmMain>()) {
+    fields->resetdoors();
+    fields->forgetway();  // this hero has seen nothing of the mines yet
+  }
+  auto& town = game.screen<frmTown>();
+  town.show();
   game.screen<frmStatus>().show();
   game.screen<frmInventory>().listrefresh();
-  refreshstatus(game);
+  refreshstatus(game);  // a dead hero goes to the death screen instead
+  // The town takes the keyboard, also when it was up already (loaded from its own
+  // menu): the file dialog gone, no window would have it.
+  if (town.isVisible()) {
+    game.speech.expect(&town);
+    bringforward(town);
+  }
 }
 
 void savegame(Game& game) {
@@ -146,6 +159,7 @@ void savegame(Game& game) {
     return;
   }
   refreshstatus(game);
+  game.speech.say(said(kSaved).arg(QFileInfo(*path).fileName()));
 }
 
 FileMenu addfilemenu(Game& game, QWidget& screen, QMenuBar* bar, const FileMenuNames& names,

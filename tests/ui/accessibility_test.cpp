@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -129,6 +130,7 @@ QString page(int story, int frame) {
 
 TEST_F(Accessible, EachActionSaysWhatItChanged) {
   auto& town = intown();
+  const QTemporaryDir saves;
   s.gold = 100;
   refreshstatus(game);
   auto& smith = game.screen<frmBlacksmith>();
@@ -143,7 +145,14 @@ TEST_F(Accessible, EachActionSaysWhatItChanged) {
   } steps[] = {
       {"the status panel, read out",
        [&] { QTest::keyClick(&town, Qt::Key_H, Qt::ControlModifier); },
-       {"Brom's Status: HP 20/20, EP 10/10, Attack 6, Defense 5, Exp 0/100, Level 0, Gold 100"}},
+       {"Brom's Status: HP 20/20, EP 10/10, Attack 6, Defense 5, Exp 0, 100 still needed, Level 0, Gold "
+        "100"}},
+      {"a save, with the file's name",
+       [&] {
+         dialogs.answerFile(saves.filePath(QStringLiteral("brom.efs")));
+         town.mnuSave->trigger();
+       },
+       {"Game saved as brom.efs"}},
       {"a purchase",
        [&] {
          click(town.CmdBlack);
@@ -193,6 +202,9 @@ TEST_F(Accessible, EachActionSaysWhatItChanged) {
        },
        {"Open ground. North Open ground, east Open ground, south Town gate, west Wall"}},
       {"a step into a wall goes nowhere, and says why", [&] { click(fields.CmdW); }, {"Wall"}},
+      {"where he is, and the way to the doors",
+       [&] { QTest::keyClick(&fields, Qt::Key_L, Qt::ControlModifier); },
+       {"Fields.", "Town gate, 1 south.", "Mines entrance, 2 south, 3 west."}},
       {"a fight begins",
        [&] {
          click(fields.CmdS);  // back on the gate, where nothing is met
@@ -219,12 +231,15 @@ TEST_F(Accessible, EachActionSaysWhatItChanged) {
          click(battle->CmdRun);
        },
        {"You fail to get away!", "Spider missed you"}},
-      {"the kill and the reward; the monster's empty bar goes unsaid",
+      {"the kill and the reward, and the level it gained; the monster's empty bar goes unsaid",
        [&] {
-         rng.script({face(6, 6), face(6, 6), face(1, 3), face(1, 3)});
+         s.nextlevel = 5;
+         // The level's rises to the maximum hit points, energy, attack and defense.
+         rng.script({face(6, 6), face(6, 6), face(1, 3), face(1, 3), 0.6f, 0.34f, 0.0f, 0.34f});
          click(battle->CmdAttack);
        },
-       {"You slice Spider for 10", "You killed Spider", "You get 6 experience", "and 3 pieces of gold"}},
+       {"You slice Spider for 10", "You killed Spider", "You get 6 experience", "and 3 pieces of gold",
+        "Level 1! Maximum hit points +2, maximum energy +1, attack +0, defense +1"}},
       {"back on the fields after the fight",
        [&] {
          rng.script({face(2, 6)});
@@ -238,6 +253,18 @@ TEST_F(Accessible, EachActionSaysWhatItChanged) {
     step.act();
     EXPECT_EQ(said(), step.heard);
   }
+}
+
+TEST_F(Accessible, EveryThirdLevelSaysItsSkillPoints) {
+  intown();
+  s.level = 2;
+  s.nextlevel = -1;
+  rng.script({0.6f, 0.0f, 0.0f, 0.6f, 0.6f});  // two skill points; attack and defense +2
+  refreshstatus(game);
+  EXPECT_EQ(said(), (QStringList{"Level 3! Maximum hit points +0, maximum energy +0, attack +2, defense +2",
+                                 "Skill points +2"}));
+  refreshstatus(game);  // nothing gained: nothing said
+  EXPECT_EQ(said(), QStringList{});
 }
 
 TEST_F(Accessible, CreationAndTheStoriesAreRead) {
