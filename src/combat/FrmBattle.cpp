@@ -207,6 +207,14 @@ void FrmBattle::apply(const BattleOutcome& out, std::string_view item) {
   }
 }
 
+void FrmBattle::saynextattack() {
+  const GameState& s = game.state;
+  if (s.monsterhp <= 0) return;  // it falls at the next Attack without a strike
+  const QString monster = shownmonster(monster_, Fill::MonsterSubject);
+  game.speech.say(s.stunned ? Spoken::tr("%1 loses its next strike").arg(monster)
+                            : Spoken::tr("%1 answers at your next Attack").arg(monster));
+}
+
 void FrmBattle::attack() {
   apply(exchange(game.state, game.rng, monstername()));
   refreshstatus(game);
@@ -215,6 +223,7 @@ void FrmBattle::attack() {
 void FrmBattle::run() {
   const BattleOutcome out = flee(game.state, game.rng, monstername(), won());
   if (out.fled) {
+    if (!won()) game.speech.say(Spoken::tr("You got away!"));  // before the place he is back on
     leave();
     return;
   }

@@ -60,7 +60,8 @@ FrmUse::FrmUse(Game& g) : Screen(g, "FrmUse", tr("Use"), WindowOption::NoCloseBo
     option = new QRadioButton(QCoreApplication::translate(kSkillNames, k.name.data()), left);
     option->setObjectName(QString::fromLatin1(name));
     auto* cost = new QLabel(tr("%1 EP").arg(k.cost), left);
-    cost->setBuddy(option);
+    // Heard after the skill's name, not before it as the label of a buddy would be.
+    option->setAccessibleDescription(cost->text());
     skills->addButton(option);
     grid->addWidget(cost, (i / 2) * 2, i % 2);
     grid->addWidget(option, (i / 2) * 2 + 1, i % 2);
@@ -98,8 +99,7 @@ FrmUse::FrmUse(Game& g) : Screen(g, "FrmUse", tr("Use"), WindowOption::NoCloseBo
   setDefaultButton(useitem, right);
   setCancelButton(Cmdcancel);
   setTabOrder(Cmdok, List1);
-  // Keys for the skills, apart from the buttons' U, A and C. A screen reader reads a
-  // skill after its cost, the label that names it.
+  // Keys for the skills, apart from the buttons' U, A and C.
   const std::pair<QRadioButton*, char> keys[] = {{optpound, 'P'}, {Optstun, 'S'},  {Optberserk, 'B'},
                                                  {Opt2hit, 'D'},  {optsmite, 'M'}, {optbandaid, 'N'}};
   for (const auto& [option, letter] : keys) {
@@ -139,7 +139,9 @@ Skill FrmUse::chosenskill() const {
 
 void FrmUse::useskill() {
   const UseOutcome out = ef::useskill(game.state, game.rng, chosenskill());
-  game.screen<FrmBattle>().apply(out.battle);
+  auto& battle = game.screen<FrmBattle>();
+  battle.apply(out.battle);
+  if (out.acted) battle.saynextattack();
   if (out.hideuse) hide();
   refreshstatus(game);
 }

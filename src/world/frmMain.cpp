@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "character/frmInventory.h"
@@ -285,6 +286,11 @@ void frmMain::apply(const Steps& steps) {
       case Event::Kind::Message: {
         const MessageBox box = messagebox(e);
         game.dialogs.message(shown(box.text), shown(box.title), box.yesno ? Buttons::YesNo : Buttons::Ok);
+        if (e.words == Words::WireHurts) {
+          game.speech.say(Spoken::tr("Your hit points: %1 of %2")
+                              .arg(std::max<int>(0, game.state.hp))
+                              .arg(game.state.maxhp));
+        }
         break;
       }
       case Event::Kind::Ask: {

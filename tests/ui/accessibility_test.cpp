@@ -247,6 +247,75 @@ TEST_F(Accessible, EachActionSaysWhatItChanged) {
        },
        {"Town gate. North Open ground, east Open ground, south Open ground, west Wall",
         "Enter Town button, Alt+T"}},
+      {"the barbed wire: the hit points it left, then the place",
+       [&] {
+         s.heropos = {7, 6};
+         click(fields.CmdS);
+       },
+       {"Your hit points: 12 of 22",
+        "Open ground. North Open ground, east Wall, south Wall, west Open ground"}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(said(), step.heard);
+  }
+}
+
+TEST_F(Accessible, AFightSaysWhatASkillAnItemAndAFlightLeft) {
+  auto& town = intown();
+  click(town.CmdLeave);
+  s.hp = 8;
+  rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+  startbattle(game);
+  auto& battle = game.screen<FrmBattle>();
+  auto& use = game.screen<FrmUse>();
+  s.monstermaxhp = s.monsterhp = 10;
+  s.poundlevel = s.stunlevel = s.bandagelevel = 1;
+  s.backpack[3] = "Light healing potion";
+  said();
+  const auto skill = [&](QRadioButton* option, std::initializer_list<float> draws) {
+    click(battle.CmdUse);
+    said();
+    option->click();
+    rng.script(draws);
+    click(use.Cmdok);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    QStringList heard;
+  } steps[] = {
+      {"a blow: the monster answers at the next Attack",
+       [&] {
+         skill(use.optpound, {face(2, 3), 0.0f});
+       },
+       {"You pound for 2", "Spider answers at your next Attack"}},
+      {"a bandage: the hit points it left",
+       [&] {
+         skill(use.optbandaid, {0.6f, 0.0f});
+       },
+       {"You are healed for 4", "Your hit points: 12 of 20", "Spider answers at your next Attack"}},
+      {"a stun: the monster loses its strike",
+       [&] { skill(use.Optstun, {}); },
+       {"Spider loses its next strike"}},
+      {"a potion: the hit points it left",
+       [&] {
+         click(battle.CmdUse);
+         said();
+         use.List1->setCurrentRow(0);
+         click(use.useitem);
+       },
+       {"Your hit points: 20 of 20"}},
+      {"a flight that works, then the place he is back on",
+       [&] {
+         click(use.Cmdcancel);
+         said();
+         rng.script({face(6, 6)});
+         click(battle.CmdRun);
+       },
+       {"You got away!", "Town gate. North Open ground, east Open ground, south Open ground, west Wall",
+        "Enter Town button, Alt+T"}},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
