@@ -14,6 +14,7 @@
 #include "core/Game.h"
 #include "core/catalog.h"
 #include "town/frmBlacksmith.h"
+#include "town/shopscreen.h"
 #include "ui/Accessible.h"
 #include "ui/Controls.h"
 #include "ui/Names.h"
@@ -176,10 +177,7 @@ void frmInventory::drop() {
   if (!name.isEmpty()) game.speech.say(Spoken::tr("Dropped %1").arg(name));
 }
 
-void frmInventory::info() {
-  const std::string desc = itemdesc(game.state, itemindex(game.state, selecteditem()));
-  if (!desc.empty()) game.dialogs.message(showndescription(desc));
-}
+void frmInventory::info() { showdescription(game, QString::fromStdString(selecteditem())); }
 
 void frmInventory::closebackpack() {
   hide();

@@ -35,6 +35,7 @@ frmStory::frmStory(Game& g)
   Nextframe = new QPushButton(tr("&Next ->"), this);
   Nextframe->setObjectName(QStringLiteral("Nextframe"));
   setDefaultButton(Nextframe);
+  setCancelButton(Exitstory);
   buttons->addWidget(Exitstory);
   buttons->addStretch();
   buttons->addWidget(Nextframe);

@@ -4,6 +4,8 @@
 
 #include "town/shopscreen.h"
 
+#include <QCoreApplication>
+
 #include "core/Game.h"
 #include "core/catalog.h"
 #include "ui/Accessible.h"
@@ -67,7 +69,13 @@ bool tell(Game& game, const Outcome& outcome) {
 
 void showdescription(Game& game, const QString& name) {
   const std::string desc = itemdesc(game.state, itemindex(game.state, name.toStdString()));
-  if (!desc.empty()) game.dialogs.message(showndescription(desc));
+  if (!desc.empty()) {
+    game.dialogs.message(showndescription(desc));
+  } else if (!name.isEmpty()) {
+    // No box comes up for it, so the button would seem to do nothing.
+    game.speech.say(QCoreApplication::translate("ef::shopscreen", "%1 has no description")
+                        .arg(shownitem(name.toStdString())));
+  }
 }
 
 }  // namespace ef

@@ -36,6 +36,7 @@
 #include "town/frmTown.h"
 #include "town/frmhealer.h"
 #include "ui/Accessible.h"
+#include "ui/Names.h"
 #include "world/frmMain.h"
 
 namespace ef::test {
@@ -322,6 +323,63 @@ TEST_F(Accessible, AFightSaysWhatASkillAnItemAndAFlightLeft) {
     step.act();
     EXPECT_EQ(said(), step.heard);
   }
+}
+
+TEST_F(Accessible, InfoOnAnItemWithoutADescriptionSaysSo) {
+  auto& town = intown();
+  s.backpack[3] = "Long Sword";
+  auto& pack = game.screen<frmInventory>();
+  pack.listrefresh();
+  click(town.CmdBlack);
+  auto& smith = game.screen<frmBlacksmith>();
+  said();
+  const auto choose = [](QListWidget* list, const char* key) {
+    for (int row = 0; row < list->count(); ++row) {
+      if (keyof(list->item(row)) == key) list->setCurrentRow(row);
+    }
+  };
+  const struct {
+    const char* where;
+    std::function<void()> act;
+  } infos[] = {
+      {"the smith's wares",
+       [&] {
+         choose(smith.itemlistbox, "Long Sword");
+         click(smith.CmdInfo);
+       }},
+      {"the backpack",
+       [&] {
+         click(smith.CmdLeaveShop);
+         pack.show();
+         said();
+         choose(pack.List1, "Long Sword");
+         click(pack.CmdInfo);
+       }},
+  };
+  for (const auto& info : infos) {
+    SCOPED_TRACE(info.where);
+    info.act();
+    EXPECT_EQ(said(), QStringList{"Long Sword has no description"});
+  }
+  EXPECT_TRUE(dialogs.calls.empty());
+  choose(pack.List1, "Rusty Knife");  // one that has a description shows it, and says nothing more
+  click(pack.CmdInfo);
+  EXPECT_EQ(dialogs.calls.size(), 1U);
+  EXPECT_EQ(said(), QStringList{});
+}
+
+TEST_F(Accessible, TheVictoryScreenStillReadsThePanel) {
+  intown();
+  wingame(game);
+  auto& story = game.screen<frmStory>();
+  click(story.Nextframe);
+  click(story.Exitstory);
+  auto& win = game.screen<frmDeath>();
+  activate(win);
+  said();
+  QTest::keyClick(&win, Qt::Key_H, Qt::ControlModifier);
+  EXPECT_EQ(said(), QStringList{"Brom's Status: HP 20/20, EP 10/10, Attack 6, Defense 5, Exp 0, 100 still "
+                                "needed, Level 0, Gold 10"});
 }
 
 TEST_F(Accessible, EveryThirdLevelSaysItsSkillPoints) {
