@@ -199,10 +199,16 @@ void FrmBattle::apply(const BattleOutcome& out, std::string_view item) {
   if (out.monsterdied) {
     CmdRun->setText(tr("&Leave"));
     won_ = true;
+    // A disabled button with the keyboard would hand it on at once, and the screen
+    // reader would say where before what the kill brought.
+    if (QWidget* f = focusWidget(); f == CmdAttack || f == CmdUse) f->clearFocus();
     CmdAttack->setEnabled(false);
     CmdUse->setEnabled(false);
-    CmdRun->setFocus();
     game.hide<FrmUse>();  // nothing is left to use it on
+    // What the kill brought is heard before the button the keyboard moves to.
+    game.speech.after([this] {
+      if (isVisible() && won_) CmdRun->setFocus();
+    });
     if (out.dragondied) wingame(game);
   }
 }

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSaveFile>
+#include <QWindow>
 #include <algorithm>
 #include <csignal>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "story/frmEntrance.h"
 #include "town/frmTown.h"
 #include "ui/Names.h"
+#include "ui/Screen.h"
 #include "ui/Window.h"
 #include "world/frmMain.h"
 
@@ -142,11 +144,14 @@ void loadgame(Game& game) {
   game.screen<frmStatus>().show();
   game.screen<frmInventory>().listrefresh();
   refreshstatus(game);  // a dead hero goes to the death screen instead
-  // The town takes the keyboard, also when it was up already (loaded from its own
-  // menu): the file dialog gone, no window would have it.
+  // Once the file dialog has gone the window manager gives the keyboard to no
+  // window, nor to a town that was up all along (loaded from its own File menu) or
+  // is shown again (from the map's): it comes up as a new window, which is given it.
   if (town.isVisible()) {
-    game.speech.expect(&town);
-    bringforward(town);
+    letgoofmenubar(town);
+    town.hide();
+    if (QWindow* native = town.windowHandle()) native->destroy();
+    town.show();
   }
 }
 

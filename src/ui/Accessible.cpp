@@ -15,6 +15,7 @@
 #include <QShortcut>
 #include <QShortcutEvent>
 #include <algorithm>
+#include <utility>
 
 #include "ui/PictureBox.h"
 #include "ui/Shapes.h"
@@ -265,6 +266,15 @@ void Speech::say(std::function<QString()> text) {
   schedule(0);
 }
 
+void Speech::after(std::function<void()> then) {
+  if (pending_.empty() && after_.empty()) {
+    then();
+    return;
+  }
+  after_.push_back(std::move(then));
+  schedule(0);
+}
+
 void Speech::expect(QWidget* window) {
   expected_ = window;
   expectedSince_ = now();
@@ -285,7 +295,7 @@ bool Speech::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Speech::flush() {
-  if (pending_.empty()) return;
+  if (pending_.empty() && after_.empty()) return;
   // A message box, a file dialog or an open menu has the keyboard: the texts wait for
   // the window it gives the keyboard back to.
   if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
@@ -320,6 +330,8 @@ void Speech::flush() {
   pending_.clear();
   expected_ = nullptr;
   if (target && !texts.isEmpty()) Announcer::of(target)->announce(texts);
+  // Once the screen reader has had the notices, in the next turn of the event loop.
+  for (auto& then : std::exchange(after_, {})) QTimer::singleShot(0, this, std::move(then));
 }
 
 // --- Announcer -------------------------------------------------------------------------

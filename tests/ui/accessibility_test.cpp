@@ -382,6 +382,36 @@ TEST_F(Accessible, TheVictoryScreenStillReadsThePanel) {
                                 "needed, Level 0, Gold 10"});
 }
 
+TEST_F(Accessible, AKillIsHeardBeforeWhereTheKeyboardGoes) {
+  auto& town = intown();
+  click(town.CmdLeave);
+  rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+  startbattle(game);
+  auto& battle = game.screen<FrmBattle>();
+  s.monstermaxhp = s.monsterhp = 1;
+  activate(battle);
+  said();
+  ASSERT_TRUE(battle.CmdAttack->hasFocus());
+  rng.script({face(6, 6), face(6, 6), face(1, 3), face(1, 3)});
+  events.clear();
+  QTest::keyClick(battle.CmdAttack, Qt::Key_Space);
+  for (int waited = 0; waited < 3000 && !game.speech.idle(); waited += 10) QTest::qWait(10);
+  QApplication::processEvents();
+  std::vector<QString> order;  // the notices and the focus, as the screen reader had them
+  for (const Heard& h : events) {
+    if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification) order.push_back(h.name);
+    if (h.type == QAccessible::Focus) order.push_back(QStringLiteral("focus: ") + h.name);
+  }
+  ASSERT_FALSE(order.empty());
+  // Clearing the focus off the disabled Attack tells its own focus, which moves nothing.
+  EXPECT_EQ(order.front(), "focus: Attack");
+  EXPECT_EQ(order.at(1), "You slice Spider for 10");
+  EXPECT_EQ(order.back(), "focus: Leave");
+  EXPECT_EQ(std::count_if(order.begin(), order.end(), [](const QString& o) { return o.startsWith("focus"); }),
+            2);
+  EXPECT_TRUE(battle.CmdRun->hasFocus());
+}
+
 TEST_F(Accessible, EveryThirdLevelSaysItsSkillPoints) {
   intown();
   s.level = 2;
@@ -814,6 +844,28 @@ TEST_F(Accessible, AMenuBarLeftWithTheKeyboardDoesNotKeepIt) {
   for (int waited = 0; waited < 2000 && QApplication::activeWindow() != &town; waited += 10) QTest::qWait(10);
   EXPECT_NE(town.focusWidget(), town.menubar);
   EXPECT_EQ(qobject_cast<QPushButton*>(QApplication::focusWidget()), town.CmdBlack);
+}
+
+}  // namespace
+}  // namespace ef::test
+
+namespace ef::test {
+namespace {
+
+// A menu item that opens a window (About) leaves the bar with the keyboard; back in
+// the town, a screen reader would hear only its caption.
+TEST_F(Accessible, AfterTheAboutBoxAButtonOfTheTownHasTheKeyboard) {
+  auto& town = intown();
+  activate(town);
+  town.menubar->setFocus();
+  town.mnuAbout->trigger();
+  auto& about = game.screen<frmAbout>();
+  for (int waited = 0; waited < 2000 && QApplication::activeWindow() != &about; waited += 10)
+    QTest::qWait(10);
+  click(about.cmdOK);
+  for (int waited = 0; waited < 2000 && QApplication::activeWindow() != &town; waited += 10) QTest::qWait(10);
+  EXPECT_NE(town.focusWidget(), town.menubar);
+  EXPECT_NE(qobject_cast<QPushButton*>(QApplication::focusWidget()), nullptr);
 }
 
 }  // namespace
