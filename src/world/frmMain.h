@@ -33,6 +33,7 @@ class frmMain : public Screen {
   void resetdoors();
   // A new or loaded game: nothing of the mines has been seen.
   void forgetway() { way_.forget(); }
+  const Wayfinding& wayfinding() const { return way_; }
 
   QPushButton* CmdN;
   QPushButton* CmdW;

@@ -323,6 +323,14 @@ TEST_F(Accessible, AFightSaysWhatASkillAnItemAndAFlightLeft) {
     step.act();
     EXPECT_EQ(said(), step.heard);
   }
+
+  // A blow that fells the monster: it dies at the next Attack, and answers nothing.
+  rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+  startbattle(game);
+  s.monsterhp = 1;
+  said();
+  skill(use.optpound, {face(2, 3), 0.0f});
+  EXPECT_EQ(said(), QStringList{"You pound for 2"});
 }
 
 TEST_F(Accessible, InfoOnAnItemWithoutADescriptionSaysSo) {
