@@ -97,6 +97,10 @@
         <source>Existing file is not a regular file</source>
         <translation>Die vorhandene Datei ist keine gewöhnliche Datei</translation>
     </message>
+    <message>
+        <source>Game saved as %1</source>
+        <translation>Spiel gespeichert als %1</translation>
+    </message>
 </context>
 <context>
     <name>ef::FrmBattle</name>
@@ -147,6 +151,18 @@
     <message>
         <source>Your hit points: %1 of %2</source>
         <translation>Deine Lebenspunkte: %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 loses its next strike</source>
+        <translation>%1 verliert den nächsten Schlag</translation>
+    </message>
+    <message>
+        <source>%1 answers at your next Attack</source>
+        <translation>%1 schlägt bei deinem nächsten Angriff zurück</translation>
+    </message>
+    <message>
+        <source>You got away!</source>
+        <translation>Du bist entkommen!</translation>
     </message>
 </context>
 <context>
@@ -899,6 +915,14 @@
         <source>&amp;S</source>
         <translation>&amp;S</translation>
     </message>
+    <message>
+        <source>Where you are: Ctrl+L</source>
+        <translation>Wo du bist: Strg+L</translation>
+    </message>
+    <message>
+        <source>Your hit points: %1 of %2</source>
+        <translation>Deine Lebenspunkte: %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmStatus</name>
@@ -952,6 +976,19 @@
         <source>, </source>
         <comment>between two figures</comment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 still needed</source>
+        <comment>experience gathered, then still needed</comment>
+        <translation>%1 %2, noch %3 nötig</translation>
+    </message>
+    <message>
+        <source>Level %1! Maximum hit points +%2, maximum energy +%3, attack +%4, defense +%5</source>
+        <translation>Stufe %1! Maximale Lebenspunkte +%2, maximale Energie +%3, Angriff +%4, Abwehr +%5</translation>
+    </message>
+    <message>
+        <source>Skill points +%1</source>
+        <translation>Fertigkeitspunkte +%1</translation>
     </message>
 </context>
 <context>
@@ -1593,6 +1630,13 @@
     </message>
 </context>
 <context>
+    <name>ef::shopscreen</name>
+    <message>
+        <source>%1 has no description</source>
+        <translation>%1 hat keine Beschreibung</translation>
+    </message>
+</context>
+<context>
     <name>ef::skill</name>
     <message>
         <source>Pound</source>
@@ -1851,6 +1895,73 @@
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Willst du das Spiel wirklich beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>ef::wayfinding</name>
+    <message>
+        <source>Town gate</source>
+        <translation>Stadttor</translation>
+    </message>
+    <message>
+        <source>Mines entrance</source>
+        <translation>Mineneingang</translation>
+    </message>
+    <message>
+        <source>Way up</source>
+        <translation>Weg nach oben</translation>
+    </message>
+    <message>
+        <source>Stairs down</source>
+        <translation>Treppe nach unten</translation>
+    </message>
+    <message>
+        <source>Dragon&apos;s lair</source>
+        <translation>Drachenhort</translation>
+    </message>
+    <message>
+        <source>Fields.</source>
+        <translation>Felder.</translation>
+    </message>
+    <message>
+        <source>Caves, level %1.</source>
+        <translation>Höhlen, Ebene %1.</translation>
+    </message>
+    <message>
+        <source>%1, here.</source>
+        <translation>%1, hier.</translation>
+    </message>
+    <message>
+        <source>%1, %2 north.</source>
+        <translation>%1, %2 nach Norden.</translation>
+    </message>
+    <message>
+        <source>%1, %2 south.</source>
+        <translation>%1, %2 nach Süden.</translation>
+    </message>
+    <message>
+        <source>%1, %2 east.</source>
+        <translation>%1, %2 nach Osten.</translation>
+    </message>
+    <message>
+        <source>%1, %2 west.</source>
+        <translation>%1, %2 nach Westen.</translation>
+    </message>
+    <message>
+        <source>%1, %2 north, %3 west.</source>
+        <translation>%1, %2 nach Norden, %3 nach Westen.</translation>
+    </message>
+    <message>
+        <source>%1, %2 north, %3 east.</source>
+        <translation>%1, %2 nach Norden, %3 nach Osten.</translation>
+    </message>
+    <message>
+        <source>%1, %2 south, %3 west.</source>
+        <translation>%1, %2 nach Süden, %3 nach Westen.</translation>
+    </message>
+    <message>
+        <source>%1, %2 south, %3 east.</source>
+        <translation>%1, %2 nach Süden, %3 nach Osten.</translation>
     </message>
 </context>
 </TS>

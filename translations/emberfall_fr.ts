@@ -97,6 +97,10 @@
         <source>Existing file is not a regular file</source>
         <translation>Le fichier existant n’est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>Game saved as %1</source>
+        <translation>Partie enregistrée sous %1</translation>
+    </message>
 </context>
 <context>
     <name>ef::FrmBattle</name>
@@ -147,6 +151,18 @@
     <message>
         <source>Your hit points: %1 of %2</source>
         <translation>Vos points de vie&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 loses its next strike</source>
+        <translation>%1 perd sa prochaine frappe</translation>
+    </message>
+    <message>
+        <source>%1 answers at your next Attack</source>
+        <translation>%1 riposte à votre prochaine attaque</translation>
+    </message>
+    <message>
+        <source>You got away!</source>
+        <translation>Vous avez réussi à fuir&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -899,6 +915,14 @@
         <source>&amp;S</source>
         <translation>&amp;S</translation>
     </message>
+    <message>
+        <source>Where you are: Ctrl+L</source>
+        <translation>Où vous êtes&#xa0;: Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Your hit points: %1 of %2</source>
+        <translation>Vos points de vie&#xa0;: %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmStatus</name>
@@ -952,6 +976,19 @@
         <source>, </source>
         <comment>between two figures</comment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 still needed</source>
+        <comment>experience gathered, then still needed</comment>
+        <translation>%1 %2, encore %3 nécessaires</translation>
+    </message>
+    <message>
+        <source>Level %1! Maximum hit points +%2, maximum energy +%3, attack +%4, defense +%5</source>
+        <translation>Niveau %1&#xa0;! Points de vie maximum +%2, énergie maximum +%3, attaque +%4, défense +%5</translation>
+    </message>
+    <message>
+        <source>Skill points +%1</source>
+        <translation>Points de compétence +%1</translation>
     </message>
 </context>
 <context>
@@ -1593,6 +1630,13 @@
     </message>
 </context>
 <context>
+    <name>ef::shopscreen</name>
+    <message>
+        <source>%1 has no description</source>
+        <translation>%1 n’a pas de description</translation>
+    </message>
+</context>
+<context>
     <name>ef::skill</name>
     <message>
         <source>Pound</source>
@@ -1851,6 +1895,73 @@
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>ef::wayfinding</name>
+    <message>
+        <source>Town gate</source>
+        <translation>Porte de la ville</translation>
+    </message>
+    <message>
+        <source>Mines entrance</source>
+        <translation>Entrée des mines</translation>
+    </message>
+    <message>
+        <source>Way up</source>
+        <translation>Montée</translation>
+    </message>
+    <message>
+        <source>Stairs down</source>
+        <translation>Escalier descendant</translation>
+    </message>
+    <message>
+        <source>Dragon&apos;s lair</source>
+        <translation>Antre du dragon</translation>
+    </message>
+    <message>
+        <source>Fields.</source>
+        <translation>Champs.</translation>
+    </message>
+    <message>
+        <source>Caves, level %1.</source>
+        <translation>Cavernes, niveau %1.</translation>
+    </message>
+    <message>
+        <source>%1, here.</source>
+        <translation>%1, ici.</translation>
+    </message>
+    <message>
+        <source>%1, %2 north.</source>
+        <translation>%1, %2 au nord.</translation>
+    </message>
+    <message>
+        <source>%1, %2 south.</source>
+        <translation>%1, %2 au sud.</translation>
+    </message>
+    <message>
+        <source>%1, %2 east.</source>
+        <translation>%1, %2 à l’est.</translation>
+    </message>
+    <message>
+        <source>%1, %2 west.</source>
+        <translation>%1, %2 à l’ouest.</translation>
+    </message>
+    <message>
+        <source>%1, %2 north, %3 west.</source>
+        <translation>%1, %2 au nord, %3 à l’ouest.</translation>
+    </message>
+    <message>
+        <source>%1, %2 north, %3 east.</source>
+        <translation>%1, %2 au nord, %3 à l’est.</translation>
+    </message>
+    <message>
+        <source>%1, %2 south, %3 west.</source>
+        <translation>%1, %2 au sud, %3 à l’ouest.</translation>
+    </message>
+    <message>
+        <source>%1, %2 south, %3 east.</source>
+        <translation>%1, %2 au sud, %3 à l’est.</translation>
     </message>
 </context>
 </TS>

@@ -97,6 +97,10 @@
         <source>Existing file is not a regular file</source>
         <translation>Il file esistente non è un file regolare</translation>
     </message>
+    <message>
+        <source>Game saved as %1</source>
+        <translation>Partita salvata come %1</translation>
+    </message>
 </context>
 <context>
     <name>ef::FrmBattle</name>
@@ -147,6 +151,18 @@
     <message>
         <source>Your hit points: %1 of %2</source>
         <translation>I tuoi punti vita: %1 su %2</translation>
+    </message>
+    <message>
+        <source>%1 loses its next strike</source>
+        <translation>%1 perde il prossimo colpo</translation>
+    </message>
+    <message>
+        <source>%1 answers at your next Attack</source>
+        <translation>%1 risponde al tuo prossimo attacco</translation>
+    </message>
+    <message>
+        <source>You got away!</source>
+        <translation>Sei riuscito a fuggire!</translation>
     </message>
 </context>
 <context>
@@ -899,6 +915,14 @@
         <source>&amp;S</source>
         <translation>&amp;S</translation>
     </message>
+    <message>
+        <source>Where you are: Ctrl+L</source>
+        <translation>Dove sei: Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Your hit points: %1 of %2</source>
+        <translation>I tuoi punti vita: %1 su %2</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmStatus</name>
@@ -952,6 +976,19 @@
         <source>, </source>
         <comment>between two figures</comment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 still needed</source>
+        <comment>experience gathered, then still needed</comment>
+        <translation>%1 %2, ne mancano %3</translation>
+    </message>
+    <message>
+        <source>Level %1! Maximum hit points +%2, maximum energy +%3, attack +%4, defense +%5</source>
+        <translation>Livello %1! Punti vita massimi +%2, energia massima +%3, attacco +%4, difesa +%5</translation>
+    </message>
+    <message>
+        <source>Skill points +%1</source>
+        <translation>Punti abilità +%1</translation>
     </message>
 </context>
 <context>
@@ -1593,6 +1630,13 @@
     </message>
 </context>
 <context>
+    <name>ef::shopscreen</name>
+    <message>
+        <source>%1 has no description</source>
+        <translation>%1 non ha descrizione</translation>
+    </message>
+</context>
+<context>
     <name>ef::skill</name>
     <message>
         <source>Pound</source>
@@ -1851,6 +1895,73 @@
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Sei sicuro di voler uscire?</translation>
+    </message>
+</context>
+<context>
+    <name>ef::wayfinding</name>
+    <message>
+        <source>Town gate</source>
+        <translation>Porta della città</translation>
+    </message>
+    <message>
+        <source>Mines entrance</source>
+        <translation>Ingresso delle miniere</translation>
+    </message>
+    <message>
+        <source>Way up</source>
+        <translation>Via di risalita</translation>
+    </message>
+    <message>
+        <source>Stairs down</source>
+        <translation>Scala che scende</translation>
+    </message>
+    <message>
+        <source>Dragon&apos;s lair</source>
+        <translation>Tana del drago</translation>
+    </message>
+    <message>
+        <source>Fields.</source>
+        <translation>Campi.</translation>
+    </message>
+    <message>
+        <source>Caves, level %1.</source>
+        <translation>Caverne, livello %1.</translation>
+    </message>
+    <message>
+        <source>%1, here.</source>
+        <translation>%1, qui.</translation>
+    </message>
+    <message>
+        <source>%1, %2 north.</source>
+        <translation>%1, %2 a nord.</translation>
+    </message>
+    <message>
+        <source>%1, %2 south.</source>
+        <translation>%1, %2 a sud.</translation>
+    </message>
+    <message>
+        <source>%1, %2 east.</source>
+        <translation>%1, %2 a est.</translation>
+    </message>
+    <message>
+        <source>%1, %2 west.</source>
+        <translation>%1, %2 a ovest.</translation>
+    </message>
+    <message>
+        <source>%1, %2 north, %3 west.</source>
+        <translation>%1, %2 a nord, %3 a ovest.</translation>
+    </message>
+    <message>
+        <source>%1, %2 north, %3 east.</source>
+        <translation>%1, %2 a nord, %3 a est.</translation>
+    </message>
+    <message>
+        <source>%1, %2 south, %3 west.</source>
+        <translation>%1, %2 a sud, %3 a ovest.</translation>
+    </message>
+    <message>
+        <source>%1, %2 south, %3 east.</source>
+        <translation>%1, %2 a sud, %3 a est.</translation>
     </message>
 </context>
 </TS>

@@ -97,6 +97,10 @@
         <source>Existing file is not a regular file</source>
         <translation>Istniejący plik nie jest zwykłym plikiem</translation>
     </message>
+    <message>
+        <source>Game saved as %1</source>
+        <translation>Zapisano grę jako %1</translation>
+    </message>
 </context>
 <context>
     <name>ef::FrmBattle</name>
@@ -147,6 +151,18 @@
     <message>
         <source>&amp;Leave</source>
         <translation>&amp;Wyjdź</translation>
+    </message>
+    <message>
+        <source>%1 loses its next strike</source>
+        <translation>%1 traci następny cios</translation>
+    </message>
+    <message>
+        <source>%1 answers at your next Attack</source>
+        <translation>%1 odpowie przy twoim następnym ataku</translation>
+    </message>
+    <message>
+        <source>You got away!</source>
+        <translation>Udało ci się uciec!</translation>
     </message>
 </context>
 <context>
@@ -902,6 +918,14 @@
         <source>&amp;S</source>
         <translation>&amp;S</translation>
     </message>
+    <message>
+        <source>Where you are: Ctrl+L</source>
+        <translation>Gdzie jesteś: Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Your hit points: %1 of %2</source>
+        <translation>Twoje punkty życia: %1 z %2</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmStatus</name>
@@ -955,6 +979,19 @@
         <source>, </source>
         <comment>between two figures</comment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 still needed</source>
+        <comment>experience gathered, then still needed</comment>
+        <translation>%1 %2, brakuje %3</translation>
+    </message>
+    <message>
+        <source>Level %1! Maximum hit points +%2, maximum energy +%3, attack +%4, defense +%5</source>
+        <translation>Poziom %1! Maksymalne punkty życia +%2, maksymalna energia +%3, atak +%4, obrona +%5</translation>
+    </message>
+    <message>
+        <source>Skill points +%1</source>
+        <translation>Punkty umiejętności +%1</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1633,13 @@
     </message>
 </context>
 <context>
+    <name>ef::shopscreen</name>
+    <message>
+        <source>%1 has no description</source>
+        <translation>%1 nie ma opisu</translation>
+    </message>
+</context>
+<context>
     <name>ef::skill</name>
     <message>
         <source>Pound</source>
@@ -1856,6 +1900,73 @@
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Czy na pewno chcesz zakończyć grę?</translation>
+    </message>
+</context>
+<context>
+    <name>ef::wayfinding</name>
+    <message>
+        <source>Town gate</source>
+        <translation>Brama miasta</translation>
+    </message>
+    <message>
+        <source>Mines entrance</source>
+        <translation>Wejście do kopalni</translation>
+    </message>
+    <message>
+        <source>Way up</source>
+        <translation>Droga w górę</translation>
+    </message>
+    <message>
+        <source>Stairs down</source>
+        <translation>Schody w dół</translation>
+    </message>
+    <message>
+        <source>Dragon&apos;s lair</source>
+        <translation>Smocza jama</translation>
+    </message>
+    <message>
+        <source>Fields.</source>
+        <translation>Pola.</translation>
+    </message>
+    <message>
+        <source>Caves, level %1.</source>
+        <translation>Jaskinie, poziom %1.</translation>
+    </message>
+    <message>
+        <source>%1, here.</source>
+        <translation>%1, tutaj.</translation>
+    </message>
+    <message>
+        <source>%1, %2 north.</source>
+        <translation>%1, %2 na północ.</translation>
+    </message>
+    <message>
+        <source>%1, %2 south.</source>
+        <translation>%1, %2 na południe.</translation>
+    </message>
+    <message>
+        <source>%1, %2 east.</source>
+        <translation>%1, %2 na wschód.</translation>
+    </message>
+    <message>
+        <source>%1, %2 west.</source>
+        <translation>%1, %2 na zachód.</translation>
+    </message>
+    <message>
+        <source>%1, %2 north, %3 west.</source>
+        <translation>%1, %2 na północ, %3 na zachód.</translation>
+    </message>
+    <message>
+        <source>%1, %2 north, %3 east.</source>
+        <translation>%1, %2 na północ, %3 na wschód.</translation>
+    </message>
+    <message>
+        <source>%1, %2 south, %3 west.</source>
+        <translation>%1, %2 na południe, %3 na zachód.</translation>
+    </message>
+    <message>
+        <source>%1, %2 south, %3 east.</source>
+        <translation>%1, %2 na południe, %3 na wschód.</translation>
     </message>
 </context>
 </TS>

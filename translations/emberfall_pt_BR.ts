@@ -97,6 +97,10 @@
         <source>Existing file is not a regular file</source>
         <translation>O arquivo existente não é um arquivo comum</translation>
     </message>
+    <message>
+        <source>Game saved as %1</source>
+        <translation>Jogo salvo como %1</translation>
+    </message>
 </context>
 <context>
     <name>ef::FrmBattle</name>
@@ -147,6 +151,18 @@
     <message>
         <source>Your hit points: %1 of %2</source>
         <translation>Seus pontos de vida: %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 loses its next strike</source>
+        <translation>%1 perde o próximo golpe</translation>
+    </message>
+    <message>
+        <source>%1 answers at your next Attack</source>
+        <translation>%1 responde ao seu próximo ataque</translation>
+    </message>
+    <message>
+        <source>You got away!</source>
+        <translation>Você escapou!</translation>
     </message>
 </context>
 <context>
@@ -899,6 +915,14 @@
         <source>&amp;S</source>
         <translation>&amp;S</translation>
     </message>
+    <message>
+        <source>Where you are: Ctrl+L</source>
+        <translation>Onde você está: Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Your hit points: %1 of %2</source>
+        <translation>Seus pontos de vida: %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmStatus</name>
@@ -952,6 +976,19 @@
         <source>, </source>
         <comment>between two figures</comment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 still needed</source>
+        <comment>experience gathered, then still needed</comment>
+        <translation>%1 %2, faltam %3</translation>
+    </message>
+    <message>
+        <source>Level %1! Maximum hit points +%2, maximum energy +%3, attack +%4, defense +%5</source>
+        <translation>Nível %1! Pontos de vida máximos +%2, energia máxima +%3, ataque +%4, defesa +%5</translation>
+    </message>
+    <message>
+        <source>Skill points +%1</source>
+        <translation>Pontos de habilidade +%1</translation>
     </message>
 </context>
 <context>
@@ -1593,6 +1630,13 @@
     </message>
 </context>
 <context>
+    <name>ef::shopscreen</name>
+    <message>
+        <source>%1 has no description</source>
+        <translation>%1 não tem descrição</translation>
+    </message>
+</context>
+<context>
     <name>ef::skill</name>
     <message>
         <source>Pound</source>
@@ -1851,6 +1895,73 @@
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Tem certeza de que quer sair?</translation>
+    </message>
+</context>
+<context>
+    <name>ef::wayfinding</name>
+    <message>
+        <source>Town gate</source>
+        <translation>Portão da cidade</translation>
+    </message>
+    <message>
+        <source>Mines entrance</source>
+        <translation>Entrada das minas</translation>
+    </message>
+    <message>
+        <source>Way up</source>
+        <translation>Subida</translation>
+    </message>
+    <message>
+        <source>Stairs down</source>
+        <translation>Escada para baixo</translation>
+    </message>
+    <message>
+        <source>Dragon&apos;s lair</source>
+        <translation>Covil do dragão</translation>
+    </message>
+    <message>
+        <source>Fields.</source>
+        <translation>Campos.</translation>
+    </message>
+    <message>
+        <source>Caves, level %1.</source>
+        <translation>Cavernas, nível %1.</translation>
+    </message>
+    <message>
+        <source>%1, here.</source>
+        <translation>%1, aqui.</translation>
+    </message>
+    <message>
+        <source>%1, %2 north.</source>
+        <translation>%1, %2 ao norte.</translation>
+    </message>
+    <message>
+        <source>%1, %2 south.</source>
+        <translation>%1, %2 ao sul.</translation>
+    </message>
+    <message>
+        <source>%1, %2 east.</source>
+        <translation>%1, %2 a leste.</translation>
+    </message>
+    <message>
+        <source>%1, %2 west.</source>
+        <translation>%1, %2 a oeste.</translation>
+    </message>
+    <message>
+        <source>%1, %2 north, %3 west.</source>
+        <translation>%1, %2 ao norte, %3 a oeste.</translation>
+    </message>
+    <message>
+        <source>%1, %2 north, %3 east.</source>
+        <translation>%1, %2 ao norte, %3 a leste.</translation>
+    </message>
+    <message>
+        <source>%1, %2 south, %3 west.</source>
+        <translation>%1, %2 ao sul, %3 a oeste.</translation>
+    </message>
+    <message>
+        <source>%1, %2 south, %3 east.</source>
+        <translation>%1, %2 ao sul, %3 a leste.</translation>
     </message>
 </context>
 </TS>

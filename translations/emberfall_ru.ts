@@ -97,6 +97,10 @@
         <source>Existing file is not a regular file</source>
         <translation>Существующий файл не является обычным файлом</translation>
     </message>
+    <message>
+        <source>Game saved as %1</source>
+        <translation>Игра сохранена в файл %1</translation>
+    </message>
 </context>
 <context>
     <name>ef::FrmBattle</name>
@@ -147,6 +151,18 @@
     <message>
         <source>&amp;Leave</source>
         <translation>&amp;Уйти</translation>
+    </message>
+    <message>
+        <source>%1 loses its next strike</source>
+        <translation>%1 пропускает следующий удар</translation>
+    </message>
+    <message>
+        <source>%1 answers at your next Attack</source>
+        <translation>%1 ответит при вашей следующей атаке</translation>
+    </message>
+    <message>
+        <source>You got away!</source>
+        <translation>Вам удалось сбежать!</translation>
     </message>
 </context>
 <context>
@@ -902,6 +918,14 @@
         <source>&amp;S</source>
         <translation>&amp;Ю</translation>
     </message>
+    <message>
+        <source>Where you are: Ctrl+L</source>
+        <translation>Где вы: Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Your hit points: %1 of %2</source>
+        <translation>Ваши очки здоровья: %1 из %2</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmStatus</name>
@@ -955,6 +979,19 @@
         <source>, </source>
         <comment>between two figures</comment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 still needed</source>
+        <comment>experience gathered, then still needed</comment>
+        <translation>%1 %2, осталось набрать %3</translation>
+    </message>
+    <message>
+        <source>Level %1! Maximum hit points +%2, maximum energy +%3, attack +%4, defense +%5</source>
+        <translation>Уровень %1! Макс. очки здоровья +%2, макс. энергия +%3, атака +%4, защита +%5</translation>
+    </message>
+    <message>
+        <source>Skill points +%1</source>
+        <translation>Очки навыков +%1</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1633,13 @@
     </message>
 </context>
 <context>
+    <name>ef::shopscreen</name>
+    <message>
+        <source>%1 has no description</source>
+        <translation>У предмета «%1» нет описания</translation>
+    </message>
+</context>
+<context>
     <name>ef::skill</name>
     <message>
         <source>Pound</source>
@@ -1856,6 +1900,73 @@
     <message>
         <source>Are you sure you want to exit?</source>
         <translation>Вы действительно хотите выйти из игры?</translation>
+    </message>
+</context>
+<context>
+    <name>ef::wayfinding</name>
+    <message>
+        <source>Town gate</source>
+        <translation>Городские ворота</translation>
+    </message>
+    <message>
+        <source>Mines entrance</source>
+        <translation>Вход в шахту</translation>
+    </message>
+    <message>
+        <source>Way up</source>
+        <translation>Путь наверх</translation>
+    </message>
+    <message>
+        <source>Stairs down</source>
+        <translation>Лестница вниз</translation>
+    </message>
+    <message>
+        <source>Dragon&apos;s lair</source>
+        <translation>Логово дракона</translation>
+    </message>
+    <message>
+        <source>Fields.</source>
+        <translation>Поля.</translation>
+    </message>
+    <message>
+        <source>Caves, level %1.</source>
+        <translation>Пещеры, уровень %1.</translation>
+    </message>
+    <message>
+        <source>%1, here.</source>
+        <translation>%1, здесь.</translation>
+    </message>
+    <message>
+        <source>%1, %2 north.</source>
+        <translation>%1, %2 на север.</translation>
+    </message>
+    <message>
+        <source>%1, %2 south.</source>
+        <translation>%1, %2 на юг.</translation>
+    </message>
+    <message>
+        <source>%1, %2 east.</source>
+        <translation>%1, %2 на восток.</translation>
+    </message>
+    <message>
+        <source>%1, %2 west.</source>
+        <translation>%1, %2 на запад.</translation>
+    </message>
+    <message>
+        <source>%1, %2 north, %3 west.</source>
+        <translation>%1, %2 на север, %3 на запад.</translation>
+    </message>
+    <message>
+        <source>%1, %2 north, %3 east.</source>
+        <translation>%1, %2 на север, %3 на восток.</translation>
+    </message>
+    <message>
+        <source>%1, %2 south, %3 west.</source>
+        <translation>%1, %2 на юг, %3 на запад.</translation>
+    </message>
+    <message>
+        <source>%1, %2 south, %3 east.</source>
+        <translation>%1, %2 на юг, %3 на восток.</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include "town/frmTown.h"
 #include "town/texts.h"
 #include "ui/Names.h"
+#include "world/frmMain.h"
 
 namespace ef {
 
@@ -129,6 +130,7 @@ void frmCreation::keep() {
   const QString name = game.dialogs.prompt(tr("Warrior Name: "), tr("Choose your name"));
   const HeroRoll r{number(hptxt), number(eptxt), number(attacktxt), number(defensetxt), number(goldtxt)};
   startnewhero(game.state, heronamefrom(name.toStdString()), r);
+  if (auto* fields = game.existing<frmMain>()) fields->forgetway();  // a new hero knows no mines
 
   refreshstatus(game);
   game.screen<frmInventory>().listrefresh();

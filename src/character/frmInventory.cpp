@@ -14,6 +14,7 @@
 #include "core/Game.h"
 #include "core/catalog.h"
 #include "town/frmBlacksmith.h"
+#include "town/shopscreen.h"
 #include "ui/Accessible.h"
 #include "ui/Controls.h"
 #include "ui/Names.h"
@@ -186,15 +187,7 @@ void frmInventory::drop() {
   if (!key.empty()) game.speech.say(Spoken::tr("Dropped %1").arg(shownitem(key, Fill::ItemObject)));
 }
 
-void frmInventory::info() {
-  const std::string name = selecteditem();
-  if (name.empty()) {
-    game.speech.say(nothingChosen());
-    return;
-  }
-  const std::string desc = itemdesc(game.state, itemindex(game.state, name));
-  if (!desc.empty()) game.dialogs.message(showndescription(desc));
-}
+void frmInventory::info() { showdescription(game, QString::fromStdString(selecteditem())); }
 
 void frmInventory::showEvent(QShowEvent* event) {
   // It opens with the keyboard on its list, where the player left it.

@@ -170,11 +170,25 @@ QString frmStatus::summary() const {
       {Label12, Label11}, {Label13, Label14}, {Label5, Label10}};
   QStringList parts;
   for (const auto& [head, figure] : figures) {
+    const QStringList gathered = figure->text().split(QLatin1Char('/'));
+    if (head == Label12 && gathered.size() == 2) {
+      // "105/101" would sound like 105 of 101.
+      parts << Spoken::tr("%1 %2, %3 still needed", "experience gathered, then still needed")
+                   .arg(head->text(), gathered[0], gathered[1]);
+      continue;
+    }
     parts << Spoken::tr("%1 %2", "a heading of the status panel and its figure")
                  .arg(head->text(), figure->text());
   }
   return Spoken::tr("%1: %2", "the status panel's caption and its figures")
       .arg(windowTitle(), parts.join(Spoken::tr(", ", "between two figures")));
+}
+
+void frmStatus::saylevel(const StatusRefresh::Gain& g) {
+  const auto rise = [](int16 n) { return QString::number(n); };
+  game.speech.say(Spoken::tr("Level %1! Maximum hit points +%2, maximum energy +%3, attack +%4, defense +%5")
+                      .arg(rise(g.level), rise(g.maxhp), rise(g.maxep), rise(g.attack), rise(g.defense)));
+  if (g.skillpoints > 0) game.speech.say(Spoken::tr("Skill points +%1").arg(g.skillpoints));
 }
 
 void refreshstatus(Game& game) {
@@ -188,6 +202,7 @@ void refreshstatus(Game& game) {
     auto& panel = game.screen<frmStatus>();  // its first load refreshes too
     const StatusPanelText text = statuspaneltext(game.state);
     panel.showpanel(text);
+    if (refreshed.levelled) panel.saylevel(refreshed.gained);
     // The guild is created here at the latest, so its first visit shows the points.
     game.screen<frmGuild>().showskillpoints(text.skillpoints);
   }

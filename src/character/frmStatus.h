@@ -7,6 +7,7 @@
 
 #include <QLabel>
 
+#include "core/status.h"
 #include "ui/PictureBox.h"
 #include "ui/Screen.h"
 #include "ui/Shapes.h"
@@ -24,6 +25,8 @@ class frmStatus : public Screen {
 
   // Writes what the refresh computed for a living hero.
   void showpanel(const StatusPanelText& text);
+  // Says the level gained and what it raised, and the skill points it gave.
+  void saylevel(const StatusRefresh::Gain& gained);
   // The caption and every figure with its heading, as Ctrl+H reads them out.
   QString summary() const;
 

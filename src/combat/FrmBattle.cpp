@@ -203,12 +203,26 @@ void FrmBattle::apply(const BattleOutcome& out, std::string_view item) {
   if (out.monsterdied) {
     CmdRun->setText(tr("&Leave"));
     won_ = true;
+    // A disabled button with the keyboard would hand it on at once, and the screen
+    // reader would say where before what the kill brought.
+    if (QWidget* f = focusWidget(); f == CmdAttack || f == CmdUse) f->clearFocus();
     CmdAttack->setEnabled(false);
     CmdUse->setEnabled(false);
-    CmdRun->setFocus();
     game.hide<FrmUse>();  // nothing is left to use it on
+    // What the kill brought is heard before the button the keyboard moves to.
+    game.speech.after([this] {
+      if (isVisible() && won_) CmdRun->setFocus();
+    });
     if (out.dragondied) wingame(game);
   }
+}
+
+void FrmBattle::saynextattack() {
+  const GameState& s = game.state;
+  if (s.monsterhp <= 0) return;  // it falls at the next Attack without a strike
+  const QString monster = shownmonster(monster_, Fill::MonsterSubject);
+  game.speech.say(s.stunned ? Spoken::tr("%1 loses its next strike").arg(monster)
+                            : Spoken::tr("%1 answers at your next Attack").arg(monster));
 }
 
 void FrmBattle::attack() {
@@ -219,6 +233,7 @@ void FrmBattle::attack() {
 void FrmBattle::run() {
   const BattleOutcome out = flee(game.state, game.rng, monstername(), won());
   if (out.fled) {
+    if (!won()) game.speech.say(Spoken::tr("You got away!"));  // before the place he is back on
     leave();
     return;
   }

@@ -35,6 +35,9 @@ class FrmBattle : public Screen {
   // bar, and the end of the fight when the monster died (the dragon's death wins the
   // game). `item` is the bomb a Toss line names.
   void apply(const BattleOutcome& outcome, std::string_view item = {});
+  // After a skill: what the next Attack brings, for a player who cannot read the
+  // rule off the screen.
+  void saynextattack();
 
   // The name of the monster fought (its key, which the label shows in the player's
   // language); every line of the fight names it.

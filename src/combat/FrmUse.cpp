@@ -64,7 +64,8 @@ FrmUse::FrmUse(Game& g) : Screen(g, "FrmUse", tr("Use"), WindowOption::NoCloseBo
     option = new QRadioButton(tr(captions[static_cast<std::size_t>(i)]), left);
     option->setObjectName(QString::fromLatin1(name));
     auto* cost = new QLabel(tr("%1 EP").arg(k.cost), left);
-    cost->setBuddy(option);
+    // Heard after the skill's name, not before it as the label of a buddy would be.
+    option->setAccessibleDescription(cost->text());
     skills->addButton(option);
     grid->addWidget(cost, (i / 2) * 2, i % 2);
     grid->addWidget(option, (i / 2) * 2 + 1, i % 2);
@@ -103,7 +104,7 @@ FrmUse::FrmUse(Game& g) : Screen(g, "FrmUse", tr("Use"), WindowOption::NoCloseBo
   setDefaultButton(useitem, right);
   setCancelButton(Cmdcancel);
   setTabOrder(Cmdok, List1);
-  // A screen reader reads a skill after its cost, the label that names it.
+  // An option's letter chooses it at once, as it takes the keyboard.
   for (QRadioButton* option : options()) chooseOnMnemonic(option);
 
   connect(Cmdok, &QPushButton::clicked, this, [this] { useskill(); });
@@ -137,7 +138,9 @@ Skill FrmUse::chosenskill() const {
 
 void FrmUse::useskill() {
   const UseOutcome out = ef::useskill(game.state, game.rng, chosenskill());
-  game.screen<FrmBattle>().apply(out.battle);
+  auto& battle = game.screen<FrmBattle>();
+  battle.apply(out.battle);
+  if (out.acted) battle.saynextattack();
   if (out.hideuse) hide();
   refreshstatus(game);
 }

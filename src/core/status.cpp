@@ -103,7 +103,16 @@ StatusRefresh statusrefresh(GameState& s, RandomSource& rng) {
   if (s.hp >= 1) {
     // The panel shows a level gained at once; the new nextlevel is positive, so a
     // refresh gains one level at most. The bonuses do not depend on the level.
+    const StatusRefresh::Gain before{s.level, s.maxhp, s.maxep, s.attack, s.defense, s.skillpoints};
     r.levelled = levelup(s, rng);
+    if (r.levelled) {
+      r.gained = {s.level,
+                  sub16(s.maxhp, before.maxhp),
+                  sub16(s.maxep, before.maxep),
+                  sub16(s.attack, before.attack),
+                  sub16(s.defense, before.defense),
+                  sub16(s.skillpoints, before.skillpoints)};
+    }
   } else {
     r.died = true;
     s.location = Location::Death;

@@ -57,7 +57,16 @@ Wording statuscaption(const std::string& heroname);
 // points, healcaption for the healer (the simulator needs none of them).
 struct StatusRefresh {
   bool levelled = false;  // one level gained
-  bool died = false;      // the hero is dead: location is now Location::Death
+  // What the level gained added: the new level, and the rises it drew.
+  struct Gain {
+    int16 level = 0;
+    int16 maxhp = 0;
+    int16 maxep = 0;
+    int16 attack = 0;
+    int16 defense = 0;
+    int16 skillpoints = 0;
+  } gained;
+  bool died = false;  // the hero is dead: location is now Location::Death
   int16 healprice = 0;
 };
 

@@ -25,8 +25,10 @@ namespace ef {
 // state and the saved game; only the screens show them in the player's language,
 // a monster in the form the sentence needs (languages with articles and cases tell
 // "the ant hits you" from "you hit the ant").
-// ItemObject is an item inside a sentence ("You toss a poison bomb").
-enum class Fill : std::uint8_t { Text, Number, Item, ItemObject, Monster, MonsterSubject, MonsterObject };
+// ItemObject is an item inside a sentence ("You toss a poison bomb"). A Phrase is a
+// text of the wording's own context, marked for the translators where it is written,
+// and shown translated.
+enum class Fill : std::uint8_t { Text, Number, Item, ItemObject, Monster, MonsterSubject, MonsterObject, Phrase };
 
 struct Wording {
   struct Value {

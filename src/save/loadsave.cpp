@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRandomGenerator>
+#include <QWindow>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -38,6 +39,8 @@
 #include "story/frmEntrance.h"
 #include "town/frmTown.h"
 #include "ui/Names.h"
+#include "ui/Screen.h"
+#include "ui/Window.h"
 #include "world/frmMain.h"
 
 namespace ef {
@@ -52,6 +55,8 @@ constexpr const char* kUnreadableSave = QT_TRANSLATE_NOOP(
     "ef::FileMenu", "Unable to load file. May be an old file, be corrupted,or not a proper save file.");
 constexpr const char* kSaveFailed = QT_TRANSLATE_NOOP("ef::FileMenu", "Unable to save the game to %1: %2");
 constexpr const char* kSaveFailedTitle = QT_TRANSLATE_NOOP("ef::FileMenu", "Save failed");
+// After a save, with the file's name.
+constexpr const char* kSaved = QT_TRANSLATE_NOOP("ef::FileMenu", "Game saved as %1");
 constexpr const char* kNotWritable = QT_TRANSLATE_NOOP("ef::FileMenu", "Existing file is not writable");
 constexpr const char* kNotRegular = QT_TRANSLATE_NOOP("ef::FileMenu", "Existing file is not a regular file");
 
@@ -253,11 +258,24 @@ void loadgame(Game& game) {
   game.hide<frmMain>();
   // The field window would otherwise still show the mines' caption and doors of the
   // game before when the hero next leaves the town.
-  if (auto* fields = game.existing<frmMain>()) fields->resetdoors();
-  game.screen<frmTown>().show();
+  if (auto* fields = game.existing<frmMain>()) {
+    fields->resetdoors();
+    fields->forgetway();  // this hero has seen nothing of the mines yet
+  }
+  auto& town = game.screen<frmTown>();
+  town.show();
   game.screen<frmStatus>().show();
   game.screen<frmInventory>().listrefresh();
-  refreshstatus(game);
+  refreshstatus(game);  // a dead hero goes to the death screen instead
+  // Once the file dialog has gone the window manager gives the keyboard to no
+  // window, nor to a town that was up all along (loaded from its own File menu) or
+  // is shown again (from the map's): it comes up as a new window, which is given it.
+  if (town.isVisible()) {
+    letgoofmenubar(town);
+    town.hide();
+    if (QWindow* native = town.windowHandle()) native->destroy();
+    town.show();
+  }
 }
 
 void savegame(Game& game) {
@@ -269,6 +287,7 @@ void savegame(Game& game) {
     return;
   }
   refreshstatus(game);
+  game.speech.say(said(kSaved).arg(QFileInfo(*path).fileName()));
 }
 
 FileMenu addfilemenu(Game& game, QWidget& screen, QMenuBar* bar, const FileMenuNames& names,

@@ -4,6 +4,7 @@
 
 #include "story/frmDeath.h"
 
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "character/frmInventory.h"
@@ -63,6 +64,19 @@ frmDeath::frmDeath(Game& g)
   column->addWidget(Picture1, 0, Qt::AlignHCenter);
   sayOnShow({Label1});
   fixSize();
+
+  // Nothing here takes the keyboard but the menus: Tab opens File, Shift+Tab Help.
+  const auto open = [this](QMenu* menu) {
+    return [this, menu] { menubar->setActiveAction(menu->menuAction()); };
+  };
+  new QShortcut(QKeySequence(Qt::Key_Tab), this, open(nmuFile));
+  new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Backtab), this, open(mnuHelp));
+  // The status panel is gone with the game, and its Ctrl+H with it; the figures it
+  // last showed are still read out.
+  new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this, [this] {
+    if (auto* panel = game.existing<frmStatus>(); panel && !panel->isVisible())
+      game.speech.say(panel->summary());
+  });
 }
 
 void frmDeath::showend(const QString& caption, const QString& text, bool skull) {

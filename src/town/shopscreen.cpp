@@ -4,6 +4,8 @@
 
 #include "town/shopscreen.h"
 
+#include <QCoreApplication>
+
 #include "core/Game.h"
 #include "core/catalog.h"
 #include "ui/Accessible.h"
@@ -71,7 +73,13 @@ void showdescription(Game& game, const QString& name) {
     return;
   }
   const std::string desc = itemdesc(game.state, itemindex(game.state, name.toStdString()));
-  if (!desc.empty()) game.dialogs.message(showndescription(desc));
+  if (!desc.empty()) {
+    game.dialogs.message(showndescription(desc));
+  } else {
+    // No box comes up for it, so the button would seem to do nothing.
+    game.speech.say(QCoreApplication::translate("ef::shopscreen", "%1 has no description")
+                        .arg(shownitem(name.toStdString())));
+  }
 }
 
 }  // namespace ef

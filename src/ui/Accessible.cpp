@@ -18,6 +18,7 @@
 #include <QShortcutEvent>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <utility>
 
 #include "ui/PictureBox.h"
 #include "ui/Shapes.h"
@@ -273,12 +274,13 @@ void Speech::say(std::function<QString()> text) {
   schedule(0);
 }
 
-void Speech::afterwards(std::function<void()> act) {
-  if (pending_.empty()) {
-    act();
+void Speech::after(std::function<void()> then) {
+  if (pending_.empty() && after_.empty()) {
+    then();
     return;
   }
-  afterwards_.push_back(std::move(act));
+  after_.push_back(std::move(then));
+  schedule(0);
 }
 
 void Speech::expect(QWidget* window) {
@@ -301,7 +303,7 @@ bool Speech::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Speech::flush() {
-  if (pending_.empty()) return;
+  if (pending_.empty() && after_.empty()) return;
   // A message box, a file dialog or an open menu has the keyboard: the texts wait for
   // the window it gives the keyboard back to.
   if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
@@ -336,9 +338,8 @@ void Speech::flush() {
   pending_.clear();
   expected_ = nullptr;
   if (target && !texts.isEmpty()) Announcer::of(target)->announce(texts);
-  const auto then = std::move(afterwards_);
-  afterwards_.clear();
-  for (const auto& act : then) act();
+  // Once the screen reader has had the notices, in the next turn of the event loop.
+  for (auto& then : std::exchange(after_, {})) QTimer::singleShot(0, this, std::move(then));
 }
 
 // --- Announcer -------------------------------------------------------------------------
@@ -479,7 +480,7 @@ class ListChoice : public QObject {
   // The row the keyboard is on is told, once what the action did has been said; if
   // none is chosen, that too.
   void tell() {
-    speech_.afterwards([list = QPointer<QListWidget>(list_), this] {
+    speech_.after([list = QPointer<QListWidget>(list_), this] {
       if (!list || !list->hasFocus() || list->currentRow() < 0) return;
       tellRow(list, list->currentRow());
       if (!chosen()) speech_.say(Lists::tr("not chosen"));

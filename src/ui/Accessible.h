@@ -59,16 +59,16 @@ class Speech : public QObject {
   // Worked out when it is said, so it tells the state of that moment; an empty text
   // says nothing.
   void say(std::function<QString()> text);
+  // Runs `then` once what is waiting now has been said (at once when nothing is):
+  // the keyboard moving on is heard after what the action did.
+  void after(std::function<void()> then);
   // `window` has been asked to take the keyboard: what is said waits for it.
   void expect(QWidget* window);
   // The window that was last asked to take the keyboard, while it is up.
   QWidget* expected() const;
   bool expecting(const QWidget* window) const { return window && expected_ == window; }
   // Nothing is waiting to be said.
-  bool idle() const { return pending_.empty(); }
-  // Done once what is waiting has been said (at once if nothing is): where the
-  // keyboard is comes after what the action did.
-  void afterwards(std::function<void()> act);
+  bool idle() const { return pending_.empty() && after_.empty(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,7 +78,7 @@ class Speech : public QObject {
   void flush();
 
   std::vector<std::function<QString()>> pending_;
-  std::vector<std::function<void()>> afterwards_;
+  std::vector<std::function<void()>> after_;
   qint64 pendingSince_ = 0;
   QPointer<QWidget> expected_;
   qint64 expectedSince_ = 0;

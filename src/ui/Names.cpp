@@ -41,6 +41,9 @@ QString shown(const Wording& w) {
       case Fill::MonsterObject:
         shownvalue = shownmonster(v.text, v.kind);
         break;
+      case Fill::Phrase:
+        shownvalue = QCoreApplication::translate(w.context, v.text.c_str());
+        break;
       case Fill::Text:
       case Fill::Number:
         shownvalue = QString::fromStdString(v.text);

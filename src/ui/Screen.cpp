@@ -166,6 +166,9 @@ void Screen::hideEvent(QHideEvent* event) {
           (now && now != opener && now->isVisible())) {
         return;
       }
+      // A menu whose item opened this window (About) leaves its bar with the
+      // keyboard, where a screen reader hears nothing.
+      letgoofmenubar(*opener);
       opener->raise();
       opener->activateWindow();
     });
@@ -178,12 +181,16 @@ void Screen::hideEvent(QHideEvent* event) {
   // it saw press at any change of activation.
   // Nor does a menu bar left with the keyboard (a menu closed with Esc) keep it for
   // when the window is shown again, where a screen reader would hear nothing of it.
-  for (QMenuBar* bar : findChildren<QMenuBar*>()) {
+  letgoofmenubar(*this);
+  QWidget::hideEvent(event);
+}
+
+void letgoofmenubar(QWidget& window) {
+  for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
     QEvent forget(QEvent::ActivationChange);
     QCoreApplication::sendEvent(bar, &forget);
-    if (focusWidget() == bar) bar->clearFocus();
+    if (window.focusWidget() == bar) bar->clearFocus();
   }
-  QWidget::hideEvent(event);
 }
 
 void Screen::sayOnShow(const QList<QLabel*>& labels) {

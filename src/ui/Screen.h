@@ -83,4 +83,8 @@ class Screen : public QWidget {
   QList<QPointer<QLabel>> spokenOnShow_;
 };
 
+// A menu bar that was left with the keyboard (a menu closed with Esc, or one whose
+// item opened a dialog) lets go of it and forgets the Alt it saw pressed.
+void letgoofmenubar(QWidget& window);
+
 }  // namespace ef

@@ -11,7 +11,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 #include "character/frmInventory.h"
 #include "character/frmStatus.h"
@@ -89,6 +92,8 @@ frmMain::frmMain(Game& g) : Screen(g, "frmMain", shown(caption(Words::Fields)), 
   mnuLanguage = addlanguagemenu(game.dialogs, menubar);
   column->setMenuBar(menubar);
 
+  // The map and the door picture above, the pad and the door buttons below, so
+  // that reading the window line by line reads the map's rows alone.
   auto* row = new QHBoxLayout;
   column->addLayout(row);
 
@@ -112,11 +117,12 @@ frmMain::frmMain(Game& g) : Screen(g, "frmMain", shown(caption(Words::Fields)), 
   showhero->setGeometry(mapsquare[12]->geometry());
   showhero->raise();
   map->setAccessibleName(Spoken::tr("Map"));
+  map->setAccessibleDescription(Spoken::tr("Where you are: Ctrl+L"));
   setAccessibleGrid(map, QList<QWidget*>(mapsquare.begin(), mapsquare.end()), 5);
   row->addWidget(map);
 
-  // The direction pad, and below it the one place of the three door buttons.
-  auto* controls = new QVBoxLayout;
+  // The direction pad, and beside it the one place of the three door buttons.
+  auto* controls = new QHBoxLayout;
   auto* pad = new QGridLayout;
   CmdN = padbutton(tr("&N"), "CmdN", this);
   CmdW = padbutton(tr("&W"), "CmdW", this);
@@ -145,7 +151,6 @@ frmMain::frmMain(Game& g) : Screen(g, "frmMain", shown(caption(Words::Fields)), 
   cmdExitC->hide();
   controls->addLayout(doors);
   controls->addStretch();
-  row->addLayout(controls);
 
   PictureCaveDoor = new PictureBox(game.pictures, Picture::CaveDoor, this);
   PictureCaveDoor->setObjectName(QStringLiteral("PictureCaveDoor"));
@@ -156,6 +161,7 @@ frmMain::frmMain(Game& g) : Screen(g, "frmMain", shown(caption(Words::Fields)), 
   PictureCaveDoor->setSizePolicy(keep);
   PictureCaveDoor->hide();
   row->addWidget(PictureCaveDoor, 0, Qt::AlignVCenter);
+  column->addLayout(controls);
   fixSize();
 
   connect(CmdN, &QPushButton::clicked, this, [this] { step(Direction::North); });
@@ -167,6 +173,7 @@ frmMain::frmMain(Game& g) : Screen(g, "frmMain", shown(caption(Words::Fields)), 
           [this] { guarded([this] { apply(cavesbutton(game.state, game.rng)); }); });
   connect(cmdExitC, &QPushButton::clicked, this,
           [this] { guarded([this] { apply(exitcbutton(game.state, game.rng)); }); });
+  new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this, [this] { saywhere(); });
   // The window sees the arrow keys before whichever of its controls has the focus.
   qApp->installEventFilter(this);
 }
@@ -211,11 +218,28 @@ QString frmMain::doortext() const {
 void frmMain::sayplace() {
   if (placepending_) return;  // once, as the handler leaves it
   placepending_ = true;
+  // The map arrived on, before what lies around on it.
+  game.speech.say([this] { return isVisible() ? std::exchange(arrival_, QString()) : QString(); });
   game.speech.say([this] {
     placepending_ = false;
     return placetext();
   });
+  // The landmarks that have come into view; while the window is away (a fight began
+  // on the step) they wait for its return.
+  game.speech.say([this] {
+    if (!isVisible()) return QString();
+    const QString fresh = waypending_.join(QLatin1Char(' '));
+    waypending_.clear();
+    return fresh;
+  });
   game.speech.say([this] { return doortext(); });
+}
+
+void frmMain::saywhere() {
+  guarded([this] {
+    game.speech.say(shown(mapname(game.state)));
+    for (const Bearing& b : way_.known(game.state)) game.speech.say(shown(bearingwords(b)));
+  });
 }
 
 void frmMain::showEvent(QShowEvent* event) {
@@ -255,8 +279,7 @@ void frmMain::apply(const Steps& steps) {
         break;
       case Event::Kind::Caption:
         if (e.control == Control::Window) {
-          setWindowTitle(shown(caption(e.words)));
-          game.speech.say(windowTitle());  // a caption that changes is not announced by itself
+          setWindowTitle(shown(caption(e.words)));  // the map arrived on is said with the place
         } else if (auto* b = qobject_cast<QPushButton*>(control(e.control))) {
           b->setText(shown(caption(e.words)));
         }
@@ -264,6 +287,11 @@ void frmMain::apply(const Steps& steps) {
       case Event::Kind::Message: {
         const MessageBox box = messagebox(e);
         game.dialogs.message(shown(box.text), shown(box.title), box.yesno ? Buttons::YesNo : Buttons::Ok);
+        if (e.words == Words::WireHurts) {
+          game.speech.say(Spoken::tr("Your hit points: %1 of %2")
+                              .arg(std::max<int>(0, game.state.hp))
+                              .arg(game.state.maxhp));
+        }
         break;
       }
       case Event::Kind::Ask: {
@@ -305,6 +333,13 @@ void frmMain::showlocation() {
       // read alike.
       if (!picture && square->accessibleName() != ground) square->setAccessibleName(ground);
     }
+    const std::vector<Bearing> fresh = way_.look(game.state);
+    // A window coming up says its own caption.
+    if (way_.arrived() && !game.speech.expecting(this)) {
+      arrival_ = shown(mapname(game.state));
+      waypending_.clear();
+    }
+    for (const Bearing& b : fresh) waypending_ << shown(bearingwords(b));
     if (isVisible()) sayplace();
   });
 }

@@ -15,6 +15,7 @@
 #include "ui/Screen.h"
 #include "ui/Shapes.h"
 #include "world/steps.h"
+#include "world/wayfinding.h"
 
 namespace ef {
 
@@ -30,6 +31,9 @@ class frmMain : public Screen {
   // After a loaded game: the caption "Fields", CmdCaves reading "Enter Mines", the
   // door buttons and the door picture hidden, so nothing of the last walk shows.
   void resetdoors();
+  // A new or loaded game: nothing of the mines has been seen.
+  void forgetway() { way_.forget(); }
+  const Wayfinding& wayfinding() const { return way_; }
 
   QPushButton* CmdN;
   QPushButton* CmdW;
@@ -67,7 +71,13 @@ class frmMain : public Screen {
   void sayplace();
   QString placetext() const;
   QString doortext() const;
+  // Says the map and every landmark the hero knows, with the way to it.
+  void saywhere();
   bool placepending_ = false;
+  Wayfinding way_;
+  // Said with the next place: the map arrived on, the landmarks come into view.
+  QString arrival_;
+  QStringList waypending_;
   QWidget* control(Control c);
 };
 

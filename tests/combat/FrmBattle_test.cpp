@@ -257,13 +257,14 @@ TEST_F(UseScreen, EachSkillStandsUnderItsCost) {
   };
   for (const auto& r : rows) {
     EXPECT_EQ(r.option->text().remove(QLatin1Char('&')), r.caption);  // the Alt key is no part of the name
+    // Read after the name, as a screen reader says it.
+    EXPECT_EQ(r.option->accessibleDescription(), r.cost) << r.caption;
     const QLabel* cost = nullptr;
     for (const QLabel* l : u.findChildren<QLabel*>()) {
-      if (l->buddy() == r.option) cost = l;
+      if (l->text() == r.cost && l->x() == r.option->x() && l->y() < r.option->y()) cost = l;
     }
-    ASSERT_NE(cost, nullptr) << r.caption;
-    EXPECT_EQ(cost->text(), r.cost) << r.caption;
-    EXPECT_LT(cost->y(), r.option->y()) << r.caption;
+    EXPECT_NE(cost, nullptr) << r.caption;
+    EXPECT_EQ(cost ? cost->buddy() : nullptr, nullptr) << r.caption;  // a buddy would be read first
   }
 }
 

@@ -185,8 +185,18 @@ TEST_F(SavedGames, LoadPutsTheFieldWindowBackToTheFields) {
   fields.cmdExitC->show();
   fields.CmdTown->hide();
   fields.show();
+  // The stairs of level 1 seen, by the hero of the game before.
+  GameState below = s;
+  below.location = Location::Caves;
+  below.cavelevel = 1;
+  below.heropos = {1, 4};
+  std::swap(s, below);
+  fields.showlocation();
+  std::swap(s, below);
+  ASSERT_EQ(fields.wayfinding().known(below).size(), 2U);
   dialogs.answerFile(fixture("hero.efs"));
   town.mnuOpen->trigger();
+  EXPECT_EQ(fields.wayfinding().known(below).size(), 1U);  // this hero knows only the way up
   EXPECT_FALSE(fields.isVisible());
   EXPECT_EQ(fields.windowTitle(), "Fields");
   EXPECT_EQ(shown(fields.CmdCaves->text()), "Enter Mines");

@@ -111,6 +111,22 @@ TEST_F(DeathScreen, MenusAndTheVictoryFace) {
   EXPECT_TRUE(dialogs.calls.empty());
 }
 
+TEST_F(DeathScreen, TabOpensFileAndShiftTabHelp) {
+  auto& d = die();
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QMenu* menu;
+  } keys[] = {{Qt::Key_Tab, Qt::NoModifier, d.nmuFile}, {Qt::Key_Backtab, Qt::ShiftModifier, d.mnuHelp}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.menu->title().toStdString());
+    activate(d);
+    QTest::keyClick(&d, k.key, k.modifiers);
+    EXPECT_TRUE(k.menu->isVisible());
+    k.menu->hide();
+  }
+}
+
 TEST_F(DeathScreen, AboutOpensAndOkOrEscapeCloses) {
   auto& d = die();
   d.mnuAbout->trigger();

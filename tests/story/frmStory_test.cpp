@@ -91,6 +91,14 @@ TEST_F(StoryPager, VictoryStoryEndsOnTheVictoryScreen) {
   EXPECT_TRUE(win.Picture1->isHidden());
 }
 
+TEST_F(StoryPager, EscapeExitsTheStory) {
+  auto& story = game.screen<frmStory>();
+  story.startstory(Story::Opening);
+  activate(story);
+  QTest::keyClick(&story, Qt::Key_Escape);
+  EXPECT_FALSE(story.isVisible());
+}
+
 TEST_F(StoryPager, StartingAgainBeginsAtTheFirstPage) {
   auto& story = game.screen<frmStory>();
   story.startstory(Story::Victory);

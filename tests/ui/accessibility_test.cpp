@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -40,6 +41,7 @@
 #include "town/frmhealer.h"
 #include "ui/Accessible.h"
 #include "ui/Controller.h"
+#include "ui/Names.h"
 #include "ui/QtDialogs.h"
 #include "world/frmMain.h"
 
@@ -168,6 +170,7 @@ QString page(int story, int frame) {
 
 TEST_F(Accessible, EachActionSaysWhatItChanged) {
   auto& town = intown();
+  const QTemporaryDir saves;
   s.gold = 100;
   refreshstatus(game);
   auto& smith = game.screen<frmBlacksmith>();
@@ -182,7 +185,14 @@ TEST_F(Accessible, EachActionSaysWhatItChanged) {
   } steps[] = {
       {"the status panel, read out",
        [&] { QTest::keyClick(&town, Qt::Key_H, Qt::ControlModifier); },
-       {"Brom's Status: HP 20/20, EP 10/10, Attack 6, Defense 5, Exp 0/100, Level 0, Gold 100"}},
+       {"Brom's Status: HP 20/20, EP 10/10, Attack 6, Defense 5, Exp 0, 100 still needed, Level 0, Gold "
+        "100"}},
+      {"a save, with the file's name",
+       [&] {
+         dialogs.answerFile(saves.filePath(QStringLiteral("brom.efs")));
+         town.mnuSave->trigger();
+       },
+       {"Game saved as brom.efs"}},
       {"a purchase",
        [&] {
          click(town.CmdBlack);
@@ -251,6 +261,9 @@ TEST_F(Accessible, EachActionSaysWhatItChanged) {
        },
        {"Open ground. North Open ground, east Open ground, south Town gate, west Wall"}},
       {"a step into a wall goes nowhere, and says why", [&] { click(fields.CmdW); }, {"Wall"}},
+      {"where he is, and the way to the doors",
+       [&] { QTest::keyClick(&fields, Qt::Key_L, Qt::ControlModifier); },
+       {"Fields.", "Town gate, 1 south.", "Mines entrance, 2 south, 3 west."}},
       {"a fight begins",
        [&] {
          click(fields.CmdS);  // back on the gate, where nothing is met
@@ -277,12 +290,15 @@ TEST_F(Accessible, EachActionSaysWhatItChanged) {
          click(battle->CmdRun);
        },
        {"You fail to get away!", "Spider missed you"}},
-      {"the kill and the reward; the monster's empty bar goes unsaid",
+      {"the kill and the reward, and the level it gained; the monster's empty bar goes unsaid",
        [&] {
-         rng.script({face(6, 6), face(6, 6), face(1, 3), face(1, 3)});
+         s.nextlevel = 5;
+         // The level's rises to the maximum hit points, energy, attack and defense.
+         rng.script({face(6, 6), face(6, 6), face(1, 3), face(1, 3), 0.6f, 0.34f, 0.0f, 0.34f});
          click(battle->CmdAttack);
        },
-       {"You slice Spider for 10", "You killed Spider", "You get 6 experience", "and 3 pieces of gold"}},
+       {"You slice Spider for 10", "You killed Spider", "You get 6 experience", "and 3 pieces of gold",
+        "Level 1! Maximum hit points +2, maximum energy +1, attack +0, defense +1"}},
       {"back on the fields after the fight",
        [&] {
          rng.script({face(2, 6)});
@@ -290,12 +306,188 @@ TEST_F(Accessible, EachActionSaysWhatItChanged) {
        },
        {"Town gate. North Open ground, east Open ground, south Open ground, west Wall",
         "Enter Town button, Alt+T"}},
+      {"the barbed wire: the hit points it left, then the place",
+       [&] {
+         s.heropos = {7, 6};
+         click(fields.CmdS);
+       },
+       {"Your hit points: 12 of 22",
+        "Open ground. North Open ground, east Wall, south Wall, west Open ground"}},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
     step.act();
     EXPECT_EQ(said(), step.heard);
   }
+}
+
+TEST_F(Accessible, AFightSaysWhatASkillAnItemAndAFlightLeft) {
+  auto& town = intown();
+  click(town.CmdLeave);
+  s.hp = 8;
+  rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+  startbattle(game);
+  auto& battle = game.screen<FrmBattle>();
+  auto& use = game.screen<FrmUse>();
+  s.monstermaxhp = s.monsterhp = 10;
+  s.poundlevel = s.stunlevel = s.bandagelevel = 1;
+  s.backpack[3] = "Light healing potion";
+  said();
+  const auto skill = [&](QRadioButton* option, std::initializer_list<float> draws) {
+    click(battle.CmdUse);
+    said();
+    option->click();
+    rng.script(draws);
+    click(use.Cmdok);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    QStringList heard;
+  } steps[] = {
+      {"a blow: the monster answers at the next Attack",
+       [&] {
+         skill(use.optpound, {face(2, 3), 0.0f});
+       },
+       {"You pound for 2", "Spider answers at your next Attack"}},
+      {"a bandage: the hit points it left",
+       [&] {
+         skill(use.optbandaid, {0.6f, 0.0f});
+       },
+       {"You are healed for 4", "Your hit points: 12 of 20", "Spider answers at your next Attack"}},
+      {"a stun: the monster loses its strike",
+       [&] { skill(use.Optstun, {}); },
+       {"Spider loses its next strike"}},
+      {"a potion: the hit points it left",
+       [&] {
+         click(battle.CmdUse);
+         said();
+         use.List1->setCurrentRow(0);
+         click(use.useitem);
+       },
+       {"Your hit points: 20 of 20"}},
+      {"a flight that works, then the place he is back on",
+       [&] {
+         click(use.Cmdcancel);
+         said();
+         rng.script({face(6, 6)});
+         click(battle.CmdRun);
+       },
+       {"You got away!", "Town gate. North Open ground, east Open ground, south Open ground, west Wall",
+        "Enter Town button, Alt+T"}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(said(), step.heard);
+  }
+
+  // A blow that fells the monster: it dies at the next Attack, and answers nothing.
+  rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+  startbattle(game);
+  s.monsterhp = 1;
+  said();
+  skill(use.optpound, {face(2, 3), 0.0f});
+  EXPECT_EQ(said(), QStringList{"You pound for 2"});
+}
+
+TEST_F(Accessible, InfoOnAnItemWithoutADescriptionSaysSo) {
+  auto& town = intown();
+  s.backpack[3] = "Long Sword";
+  auto& pack = game.screen<frmInventory>();
+  pack.listrefresh();
+  click(town.CmdBlack);
+  auto& smith = game.screen<frmBlacksmith>();
+  said();
+  const auto choose = [](QListWidget* list, const char* key) {
+    for (int row = 0; row < list->count(); ++row) {
+      if (keyof(list->item(row)) == key) list->setCurrentRow(row);
+    }
+  };
+  const struct {
+    const char* where;
+    std::function<void()> act;
+  } infos[] = {
+      {"the smith's wares",
+       [&] {
+         choose(smith.itemlistbox, "Long Sword");
+         click(smith.CmdInfo);
+       }},
+      {"the backpack",
+       [&] {
+         click(smith.CmdLeaveShop);
+         pack.show();
+         said();
+         choose(pack.List1, "Long Sword");
+         click(pack.CmdInfo);
+       }},
+  };
+  for (const auto& info : infos) {
+    SCOPED_TRACE(info.where);
+    info.act();
+    EXPECT_EQ(said(), QStringList{"Long Sword has no description"});
+  }
+  EXPECT_TRUE(dialogs.calls.empty());
+  choose(pack.List1, "Rusty Knife");  // one that has a description shows it, and says nothing more
+  click(pack.CmdInfo);
+  EXPECT_EQ(dialogs.calls.size(), 1U);
+  EXPECT_EQ(said(), QStringList{});
+}
+
+TEST_F(Accessible, TheVictoryScreenStillReadsThePanel) {
+  intown();
+  wingame(game);
+  auto& story = game.screen<frmStory>();
+  click(story.Nextframe);
+  click(story.Exitstory);
+  auto& win = game.screen<frmDeath>();
+  activate(win);
+  said();
+  QTest::keyClick(&win, Qt::Key_H, Qt::ControlModifier);
+  EXPECT_EQ(said(), QStringList{"Brom's Status: HP 20/20, EP 10/10, Attack 6, Defense 5, Exp 0, 100 still "
+                                "needed, Level 0, Gold 10"});
+}
+
+TEST_F(Accessible, AKillIsHeardBeforeWhereTheKeyboardGoes) {
+  auto& town = intown();
+  click(town.CmdLeave);
+  rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+  startbattle(game);
+  auto& battle = game.screen<FrmBattle>();
+  s.monstermaxhp = s.monsterhp = 1;
+  activate(battle);
+  said();
+  ASSERT_TRUE(battle.CmdAttack->hasFocus());
+  rng.script({face(6, 6), face(6, 6), face(1, 3), face(1, 3)});
+  events.clear();
+  QTest::keyClick(battle.CmdAttack, Qt::Key_Space);
+  for (int waited = 0; waited < 3000 && !game.speech.idle(); waited += 10) QTest::qWait(10);
+  QApplication::processEvents();
+  std::vector<QString> order;  // the notices and the focus, as the screen reader had them
+  for (const Heard& h : events) {
+    if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification) order.push_back(h.name);
+    if (h.type == QAccessible::Focus) order.push_back(QStringLiteral("focus: ") + h.name);
+  }
+  ASSERT_FALSE(order.empty());
+  // Clearing the focus off the disabled Attack tells its own focus, which moves nothing.
+  EXPECT_EQ(order.front(), "focus: Attack");
+  EXPECT_EQ(order.at(1), "You slice Spider for 10");
+  EXPECT_EQ(order.back(), "focus: Leave");
+  EXPECT_EQ(std::count_if(order.begin(), order.end(), [](const QString& o) { return o.startsWith("focus"); }),
+            2);
+  EXPECT_TRUE(battle.CmdRun->hasFocus());
+}
+
+TEST_F(Accessible, EveryThirdLevelSaysItsSkillPoints) {
+  intown();
+  s.level = 2;
+  s.nextlevel = -1;
+  rng.script({0.6f, 0.0f, 0.0f, 0.6f, 0.6f});  // two skill points; attack and defense +2
+  refreshstatus(game);
+  EXPECT_EQ(said(), (QStringList{"Level 3! Maximum hit points +0, maximum energy +0, attack +2, defense +2",
+                                 "Skill points +2"}));
+  refreshstatus(game);  // nothing gained: nothing said
+  EXPECT_EQ(said(), QStringList{});
 }
 
 TEST_F(Accessible, CreationAndTheStoriesAreRead) {
@@ -970,8 +1162,8 @@ TEST_F(Accessible, APadIsHeardAsItsKeys) {
   const QStringList read = said();
   QTest::keyClick(&town, Qt::Key_H, Qt::ControlModifier);
   EXPECT_EQ(read, said());
-  EXPECT_EQ(read, QStringList{
-                      "Brom's Status: HP 20/20, EP 10/10, Attack 6, Defense 5, Exp 0/100, Level 0, Gold 10"});
+  EXPECT_EQ(read, QStringList{"Brom's Status: HP 20/20, EP 10/10, Attack 6, Defense 5, Exp 0, 100 still "
+                              "needed, Level 0, Gold 10"});
 
   s.location = Location::Fields;
   rng.script({0.6f, 0.0f, 0.0f, 0.0f});
@@ -987,6 +1179,22 @@ TEST_F(Accessible, APadIsHeardAsItsKeys) {
   ASSERT_NE(run, events.end());
   EXPECT_EQ(run->name, "Run!");
   EXPECT_TRUE(battle.isVisible());
+}
+
+// A menu item that opens a window (About) leaves the bar with the keyboard; back in
+// the town, a screen reader would hear only its caption.
+TEST_F(Accessible, AfterTheAboutBoxAButtonOfTheTownHasTheKeyboard) {
+  auto& town = intown();
+  activate(town);
+  town.menubar->setFocus();
+  town.mnuAbout->trigger();
+  auto& about = game.screen<frmAbout>();
+  for (int waited = 0; waited < 2000 && QApplication::activeWindow() != &about; waited += 10)
+    QTest::qWait(10);
+  click(about.cmdOK);
+  for (int waited = 0; waited < 2000 && QApplication::activeWindow() != &town; waited += 10) QTest::qWait(10);
+  EXPECT_NE(town.focusWidget(), town.menubar);
+  EXPECT_NE(qobject_cast<QPushButton*>(QApplication::focusWidget()), nullptr);
 }
 
 }  // namespace
