@@ -28,7 +28,16 @@ namespace ef {
 // ItemObject is an item inside a sentence ("You toss a poison bomb"). A Phrase is a
 // text of the wording's own context, marked for the translators where it is written,
 // and shown translated.
-enum class Fill : std::uint8_t { Text, Number, Item, ItemObject, Monster, MonsterSubject, MonsterObject, Phrase };
+enum class Fill : std::uint8_t {
+  Text,
+  Number,
+  Item,
+  ItemObject,
+  Monster,
+  MonsterSubject,
+  MonsterObject,
+  Phrase
+};
 
 struct Wording {
   struct Value {
