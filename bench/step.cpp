@@ -13,11 +13,11 @@
 #include <new>
 
 #include "character/frmStatus.h"
-#include "core/Game.h"
 #include "core/catalog.h"
 #include "core/status.h"
 #include "testing/ScriptedDialogs.h"
 #include "testing/samplehero.h"
+#include "ui/Game.h"
 #include "world/frmMain.h"
 #include "world/steps.h"
 

@@ -22,7 +22,6 @@
 #include "character/newhero.h"
 #include "combat/FrmBattle.h"
 #include "combat/FrmUse.h"
-#include "core/Game.h"
 #include "story/frmAbout.h"
 #include "story/frmDeath.h"
 #include "story/frmEntrance.h"
@@ -32,6 +31,7 @@
 #include "town/frmGuild.h"
 #include "town/frmTown.h"
 #include "town/frmhealer.h"
+#include "ui/Game.h"
 #include "ui/Language.h"
 #include "world/frmMain.h"
 

@@ -6,11 +6,11 @@
 
 #include <QApplication>
 
-#include "core/Game.h"
 #include "core/random.h"
 #include "core/version.h"
 #include "story/frmEntrance.h"
 #include "ui/Controller.h"
+#include "ui/Game.h"
 #include "ui/Language.h"
 #include "ui/QtDialogs.h"
 

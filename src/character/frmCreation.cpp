@@ -10,11 +10,11 @@
 #include "character/frmInventory.h"
 #include "character/frmStatus.h"
 #include "character/newhero.h"
-#include "core/Game.h"
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
 #include "town/frmTown.h"
 #include "town/texts.h"
+#include "ui/Game.h"
 #include "ui/Names.h"
 #include "world/frmMain.h"
 

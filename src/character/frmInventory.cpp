@@ -11,12 +11,12 @@
 #include <QVBoxLayout>
 
 #include "character/frmStatus.h"
-#include "core/Game.h"
 #include "core/catalog.h"
 #include "town/frmBlacksmith.h"
 #include "town/shopscreen.h"
 #include "ui/Accessible.h"
 #include "ui/Controls.h"
+#include "ui/Game.h"
 #include "ui/Names.h"
 
 namespace ef {

@@ -12,12 +12,12 @@
 #include <QVBoxLayout>
 
 #include "character/frmInventory.h"
-#include "core/Game.h"
 #include "core/status.h"
 #include "story/frmDeath.h"
 #include "town/frmGuild.h"
 #include "town/frmhealer.h"
 #include "ui/Accessible.h"
+#include "ui/Game.h"
 #include "ui/Names.h"
 #include "ui/Window.h"
 #include "world/frmMain.h"

@@ -14,10 +14,10 @@
 #include "character/frmInventory.h"
 #include "character/frmStatus.h"
 #include "combat/FrmBattle.h"
-#include "core/Game.h"
 #include "core/catalog.h"
 #include "ui/Accessible.h"
 #include "ui/Controls.h"
+#include "ui/Game.h"
 #include "ui/Names.h"
 
 namespace ef {

@@ -7,9 +7,9 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "core/Game.h"
 #include "core/version.h"
 #include "ui/Accessible.h"
+#include "ui/Game.h"
 
 namespace ef {
 

@@ -10,7 +10,6 @@
 #include "character/frmInventory.h"
 #include "character/frmStatus.h"
 #include "combat/FrmBattle.h"
-#include "core/Game.h"
 #include "save/loadsave.h"
 #include "story/frmAbout.h"
 #include "town/frmBlacksmith.h"
@@ -18,6 +17,7 @@
 #include "town/frmTown.h"
 #include "town/frmhealer.h"
 #include "ui/Controller.h"
+#include "ui/Game.h"
 #include "ui/LanguageMenu.h"
 #include "world/frmMain.h"
 

@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 
 #include "character/frmCreation.h"
-#include "core/Game.h"
 #include "core/catalog.h"
 #include "core/version.h"
 #include "save/loadsave.h"
+#include "ui/Game.h"
 #include "ui/Looks.h"
 
 namespace ef {

@@ -7,9 +7,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "core/Game.h"
 #include "story/frmDeath.h"
 #include "story/stories.h"
+#include "ui/Game.h"
 #include "ui/Names.h"
 
 namespace ef {

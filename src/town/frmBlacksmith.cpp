@@ -13,12 +13,12 @@
 
 #include "character/frmInventory.h"
 #include "character/frmStatus.h"
-#include "core/Game.h"
 #include "core/catalog.h"
 #include "town/frmTown.h"
 #include "town/shopscreen.h"
 #include "town/trade.h"
 #include "ui/Accessible.h"
+#include "ui/Game.h"
 #include "ui/Names.h"
 
 namespace ef {

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "character/frmStatus.h"
-#include "core/Game.h"
 #include "town/frmTown.h"
 #include "town/shopscreen.h"
 #include "ui/Accessible.h"
+#include "ui/Game.h"
 #include "ui/Window.h"
 
 namespace ef {

@@ -7,7 +7,6 @@
 #include <QActionGroup>
 #include <QVBoxLayout>
 
-#include "core/Game.h"
 #include "save/loadsave.h"
 #include "story/frmAbout.h"
 #include "story/frmStory.h"
@@ -16,6 +15,7 @@
 #include "town/frmhealer.h"
 #include "town/texts.h"
 #include "ui/Controller.h"
+#include "ui/Game.h"
 #include "ui/LanguageMenu.h"
 #include "ui/Names.h"
 #include "world/frmMain.h"

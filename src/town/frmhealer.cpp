@@ -10,7 +10,6 @@
 
 #include "character/frmInventory.h"
 #include "character/frmStatus.h"
-#include "core/Game.h"
 #include "core/catalog.h"
 #include "core/status.h"
 #include "town/frmTown.h"
@@ -18,6 +17,7 @@
 #include "town/shopscreen.h"
 #include "town/trade.h"
 #include "ui/Accessible.h"
+#include "ui/Game.h"
 #include "ui/Names.h"
 
 namespace ef {

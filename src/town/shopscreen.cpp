@@ -6,9 +6,9 @@
 
 #include <QCoreApplication>
 
-#include "core/Game.h"
 #include "core/catalog.h"
 #include "ui/Accessible.h"
+#include "ui/Game.h"
 #include "ui/Names.h"
 #include "ui/Window.h"
 

@@ -14,8 +14,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "core/Game.h"
 #include "ui/Accessible.h"
+#include "ui/Game.h"
 
 namespace ef {
 

@@ -15,7 +15,6 @@
 
 #include "character/frmInventory.h"
 #include "combat/FrmBattle.h"
-#include "core/Game.h"
 #include "story/frmDeath.h"
 #include "story/frmEntrance.h"
 #include "story/frmStory.h"
@@ -26,6 +25,7 @@
 #include "town/frmTown.h"
 #include "town/frmhealer.h"
 #include "ui/Controller.h"
+#include "ui/Game.h"
 #include "ui/QtDialogs.h"
 #include "world/frmMain.h"
 

@@ -12,8 +12,8 @@
 
 #include "character/frmInventory.h"
 #include "character/frmStatus.h"
-#include "core/Game.h"
 #include "core/catalog.h"
+#include "ui/Game.h"
 #include "ui/PictureBox.h"
 #include "ui/Screen.h"
 

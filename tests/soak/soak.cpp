@@ -38,12 +38,12 @@
 #include <vector>
 
 #include "character/frmStatus.h"
-#include "core/Game.h"
 #include "core/catalog.h"
 #include "core/eventlist.h"
 #include "soak/invariants.h"
 #include "story/frmEntrance.h"
 #include "ui/Dialogs.h"
+#include "ui/Game.h"
 #include "ui/PictureBox.h"
 #include "ui/Screen.h"
 

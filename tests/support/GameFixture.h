@@ -14,11 +14,11 @@
 #include <deque>
 #include <ostream>
 
-#include "core/Game.h"
 #include "core/random.h"
 #include "story/frmEntrance.h"
 #include "testing/ScriptedDialogs.h"
 #include "town/frmTown.h"
+#include "ui/Game.h"
 
 // Readable QStrings in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

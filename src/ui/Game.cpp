@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/Game.h"
+#include "ui/Game.h"
 
 #include "ui/Looks.h"
 
