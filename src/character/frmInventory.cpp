@@ -17,6 +17,7 @@
 #include "ui/Accessible.h"
 #include "ui/Controls.h"
 #include "ui/Names.h"
+#include "ui/SoundCues.h"
 
 namespace ef {
 
@@ -132,7 +133,10 @@ void frmInventory::wieldwearuse() {
   const std::string name = selecteditem();
   if (name.empty()) return;
   const Worn before = worn();
-  if (const auto message = useitem(game.state, name)) game.dialogs.message(shown(*message));
+  const bool drinking = potion(itemtype(game.state, itemindex(game.state, name)));
+  const auto message = useitem(game.state, name);
+  if (drinking && !message) game.sounds.play(Sound::Potion);  // a refused potion says so instead
+  if (message) game.dialogs.message(shown(*message));
   refreshstatus(game);
   listrefresh();
   rowselected();

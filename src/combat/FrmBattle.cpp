@@ -23,6 +23,7 @@
 #include "ui/Accessible.h"
 #include "ui/Controls.h"
 #include "ui/Names.h"
+#include "ui/SoundCues.h"
 #include "ui/Window.h"
 #include "world/frmMain.h"
 
@@ -174,6 +175,7 @@ void FrmBattle::setbar(double twips) {
 
 void FrmBattle::apply(const BattleOutcome& out, std::string_view item) {
   for (const BattleEvent& e : out.events) {
+    if (const auto sound = battlecue(e)) game.sounds.play(*sound);
     const QString text = ef::shown(eventtext(e, monster_, item));
     if (isline(e.kind)) {
       lmovelist->addItem(text);
@@ -215,6 +217,7 @@ void FrmBattle::attack() {
 void FrmBattle::run() {
   const BattleOutcome out = flee(game.state, game.rng, monstername(), won());
   if (out.fled) {
+    game.sounds.play(Sound::Flee);
     leave();
     return;
   }
@@ -256,6 +259,8 @@ void startbattle(Game& game) {
 }
 
 void wingame(Game& game) {
+  game.sounds.ambience(Ambience::None);
+  game.sounds.play(Sound::Victory);
   hideplayscreens(game);  // the game is over: nothing is left to wear or drink
   game.screen<frmStory>().startstory(Story::Victory);
 }

@@ -19,6 +19,7 @@
 #include "ui/Accessible.h"
 #include "ui/Controls.h"
 #include "ui/Names.h"
+#include "ui/SoundCues.h"
 
 namespace ef {
 
@@ -138,7 +139,9 @@ Skill FrmUse::chosenskill() const {
 }
 
 void FrmUse::useskill() {
-  const UseOutcome out = ef::useskill(game.state, game.rng, chosenskill());
+  const Skill skill = chosenskill();
+  const UseOutcome out = ef::useskill(game.state, game.rng, skill);
+  if (const auto sound = skillsound(skill, out.battle.events, out.hideuse)) game.sounds.play(*sound);
   game.screen<FrmBattle>().apply(out.battle);
   if (out.hideuse) hide();
   refreshstatus(game);
@@ -151,6 +154,7 @@ void FrmUse::activate() {
   const std::string name = keyof(line);
   auto& battle = game.screen<FrmBattle>();
   const UseOutcome out = usebattleitem(game.state, name, battle.monstername());
+  if (potiondrunk(out)) game.sounds.play(Sound::Potion);
   if (out.hideuse) hide();
   battle.apply(out.battle, out.item);
   if (out.removeline) {

@@ -16,6 +16,7 @@
 #include "town/frmGuild.h"
 #include "town/frmTown.h"
 #include "town/frmhealer.h"
+#include "ui/SoundMenu.h"
 #include "world/frmMain.h"
 
 namespace ef {
@@ -31,6 +32,7 @@ frmDeath::frmDeath(Game& g)
   mnuNew = file.newgame;
   mnuOpen = file.open;
   mnuExit = file.exit;
+  mnusound = addsoundmenu(game.sounds, menubar).menu;
   mnuHelp = menubar->addMenu(tr("&Help"));
   mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
   mnuStory = mnuHelp->addAction(tr("Story"));
@@ -67,7 +69,11 @@ void frmDeath::showend(const QString& caption, const QString& text, bool skull) 
   raise();
 }
 
-void frmDeath::showdeath() { showend(tr("AHH......"), tr("You Have Died!"), true); }
+void frmDeath::showdeath() {
+  game.sounds.ambience(Ambience::None);
+  game.sounds.play(Sound::Death);
+  showend(tr("AHH......"), tr("You Have Died!"), true);
+}
 
 void frmDeath::showwin() { showend(tr("Winner"), tr("You Have Won!"), false); }
 

@@ -16,6 +16,7 @@
 #include "town/frmhealer.h"
 #include "town/texts.h"
 #include "ui/Names.h"
+#include "ui/SoundMenu.h"
 #include "world/frmMain.h"
 
 namespace ef {
@@ -62,6 +63,7 @@ frmTown::frmTown(Game& g)
   }
   mnunormset->setChecked(true);  // while the difficulty is still unset, which plays as Normal
 
+  mnusound = addsoundmenu(game.sounds, menubar).menu;
   mnuhelp1 = menubar->addMenu(tr("&Help"));
   mnuhelp1->setObjectName(QStringLiteral("mnuhelp1"));
   mnuhelp = item(mnuhelp1, tr("Help"), "mnuhelp");
@@ -92,6 +94,11 @@ frmTown::frmTown(Game& g)
   connect(mnuStory, &QAction::triggered, this,
           [this] { game.screen<frmStory>().startstory(Story::Opening); });
   connect(mnuAbout, &QAction::triggered, this, [this] { game.screen<frmAbout>().show(); });
+}
+
+void frmTown::showEvent(QShowEvent* event) {
+  Screen::showEvent(event);
+  game.sounds.ambience(Ambience::Town);
 }
 
 void frmTown::enter(QWidget& shop) {

@@ -35,10 +35,14 @@ class frmTown : public Screen {
   QAction* mnueasyset;
   QAction* mnunormset;
   QAction* mnuhardset;
+  QMenu* mnusound;
   QMenu* mnuhelp1;
   QAction* mnuhelp;
   QAction* mnuStory;
   QAction* mnuAbout;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   void enter(QWidget& shop);  // the town gives way to a shop

@@ -22,6 +22,8 @@
 #include "town/frmTown.h"
 #include "ui/Accessible.h"
 #include "ui/Names.h"
+#include "ui/SoundCues.h"
+#include "ui/SoundMenu.h"
 #include "world/map.h"
 #include "world/steps.h"
 #include "world/view.h"
@@ -85,6 +87,7 @@ frmMain::frmMain(Game& g) : Screen(g, "frmMain", shown(caption(Words::Fields)), 
   mnunew = file.newgame;
   mnuopen = file.open;
   mnuExit = file.exit;
+  mnusound = addsoundmenu(game.sounds, menubar).menu;
   column->setMenuBar(menubar);
 
   auto* row = new QHBoxLayout;
@@ -162,10 +165,8 @@ frmMain::frmMain(Game& g) : Screen(g, "frmMain", shown(caption(Words::Fields)), 
   connect(CmdS, &QPushButton::clicked, this, [this] { step(Direction::South); });
   connect(CmdW, &QPushButton::clicked, this, [this] { step(Direction::West); });
   connect(CmdTown, &QPushButton::clicked, this, [this] { entertown(); });
-  connect(CmdCaves, &QPushButton::clicked, this,
-          [this] { guarded([this] { apply(cavesbutton(game.state, game.rng)); }); });
-  connect(cmdExitC, &QPushButton::clicked, this,
-          [this] { guarded([this] { apply(exitcbutton(game.state, game.rng)); }); });
+  connect(CmdCaves, &QPushButton::clicked, this, [this] { guarded([this] { door(true); }); });
+  connect(cmdExitC, &QPushButton::clicked, this, [this] { guarded([this] { door(false); }); });
   // The window sees the arrow keys before whichever of its controls has the focus.
   qApp->installEventFilter(this);
 }
@@ -180,9 +181,15 @@ void frmMain::guarded(Handler&& handler) {
   }
 }
 
+void frmMain::door(bool down) {
+  game.sounds.play(down ? downsound(game.state) : upsound(game.state));
+  apply(down ? cavesbutton(game.state, game.rng) : exitcbutton(game.state, game.rng));
+}
+
 void frmMain::step(Direction d) {
   guarded([&] {
     const Steps steps = walk(game.state, game.rng, d);
+    game.sounds.play(stepsound(game.state, !steps.empty()));
     // A step into a wall does nothing at all; the player still hears what stopped him.
     static constexpr std::array<std::size_t, 4> kAhead = {7, 13, 17, 11};
     if (steps.empty()) game.speech.say(mapsquare[kAhead[static_cast<std::size_t>(d)]]->accessibleName());
@@ -219,10 +226,12 @@ void frmMain::sayplace() {
 
 void frmMain::showEvent(QShowEvent* event) {
   Screen::showEvent(event);
+  game.sounds.ambience(placeambience(game.state));
   sayplace();  // back from the town or a fight
 }
 
 void frmMain::entertown() {
+  game.sounds.play(Sound::Gate);
   hide();
   game.screen<frmTown>().show();
 }
@@ -245,6 +254,7 @@ QWidget* frmMain::control(Control c) {
 
 void frmMain::apply(const Steps& steps) {
   for (const Event& e : steps) {
+    if (const auto sound = stepcue(e)) game.sounds.play(*sound);
     switch (e.kind) {
       case Event::Kind::Hide:
         control(e.control)->hide();
@@ -286,6 +296,8 @@ void frmMain::apply(const Steps& steps) {
         break;
       case Event::Kind::Redraw:
         showlocation();
+        if (isVisible()) game.sounds.ambience(placeambience(game.state));
+        for (const Cue& cue : landmarks(game.state)) game.sounds.play(cue.sound, cue.pan);
         break;
     }
   }
@@ -319,6 +331,7 @@ void frmMain::resetdoors() {
 
 void leavetown(Game& game, QWidget& town) {
   leavetown(game.state);
+  game.sounds.play(Sound::Gate);
   town.hide();
   auto& fields = game.screen<frmMain>();
   fields.resetdoors();  // he stands on the gate, whatever the last walk left shown
