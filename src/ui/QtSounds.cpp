@@ -58,21 +58,14 @@ std::vector<std::int16_t> decode(const QByteArray& bytes) {
   return {};
 }
 
-// The gains of the two sides for a pan, loudness kept as a sound moves.
-std::pair<float, float> sides(Pan pan, float gain) {
-  const float p = std::clamp(pan, -1.0f, 1.0f);
-  const float angle = (p + 1.0f) * 0.785398163f;  // 0 .. pi/2
-  return {gain * std::cos(angle) * 1.41421356f, gain * std::sin(angle) * 1.41421356f};
-}
-
 // Qt Multimedia's own notes about the sound server (a stream that broke, a context
 // that failed) would make a second and third line on standard error after ours.
 QtMessageHandler passon = nullptr;
 
 void quietmultimedia(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   const bool multimedia = context.category && std::strncmp(context.category, "qt.multimedia", 13) == 0;
-  if (type != QtFatalMsg &&
-      (multimedia || text.contains(QLatin1String("Stream error")) || text.contains(QLatin1String("PulseAudio")))) {
+  if (type != QtFatalMsg && (multimedia || text.contains(QLatin1String("Stream error")) ||
+                             text.contains(QLatin1String("PulseAudio")))) {
     return;
   }
   if (passon) passon(type, context, text);
@@ -142,54 +135,16 @@ QtSounds::Samples QtSounds::read(const QString& dir, std::string_view file) {
 }
 
 void QtSounds::start(Sound s, Pan pan, float gain) {
-  const Samples& samples = sounds_[static_cast<std::size_t>(s)];
-  if (!sink_ || samples.empty()) return;
-  // A free voice, else the one nearest its end.
-  Voice* voice = &voices_[0];
-  for (Voice& v : voices_) {
-    if (!v.samples) {
-      voice = &v;
-      break;
-    }
-    if (v.samples->size() - v.at < voice->samples->size() - voice->at) voice = &v;
-  }
-  const auto [left, right] = sides(pan, gain);
-  *voice = Voice{&samples, 0, left, right};
+  if (sink_) mixer_.start(sounds_[static_cast<std::size_t>(s)], pan, gain);
 }
 
-void QtSounds::loop(Ambience a, float gain) {
-  const Samples* samples = &loops_[static_cast<std::size_t>(a)];
-  if (samples->empty()) samples = nullptr;
-  if (samples != loop_.samples) loop_.at = 0;
-  loop_.samples = samples;
-  loop_.left = loop_.right = gain;
-}
+void QtSounds::loop(Ambience a, float gain) { mixer_.loop(&loops_[static_cast<std::size_t>(a)], gain); }
 
 qint64 QtSounds::bytesAvailable() const { return kBufferBytes + QIODevice::bytesAvailable(); }
 
 qint64 QtSounds::readData(char* data, qint64 maxlen) {
   const auto frames = static_cast<std::size_t>(maxlen / kFrameBytes);
-  mix_.assign(frames * kChannels, 0);
-  const auto add = [this, frames](Voice& v, bool loops) {
-    for (std::size_t i = 0; i < frames && v.samples; ++i) {
-      const float x = (*v.samples)[v.at];
-      mix_[2 * i] += static_cast<std::int32_t>(x * v.left);
-      mix_[2 * i + 1] += static_cast<std::int32_t>(x * v.right);
-      if (++v.at == v.samples->size()) {
-        if (loops) {
-          v.at = 0;
-        } else {
-          v.samples = nullptr;
-        }
-      }
-    }
-  };
-  if (loop_.samples) add(loop_, true);
-  for (Voice& v : voices_) add(v, false);
-  auto* out = reinterpret_cast<std::int16_t*>(data);
-  for (std::size_t i = 0; i < mix_.size(); ++i) {
-    out[i] = static_cast<std::int16_t>(std::clamp<std::int32_t>(mix_[i], -32768, 32767));
-  }
+  mixer_.mix(reinterpret_cast<std::int16_t*>(data), frames);
   return static_cast<qint64>(frames) * kFrameBytes;
 }
 

@@ -15,8 +15,8 @@
 #include <QString>
 #include <array>
 #include <memory>
-#include <vector>
 
+#include "ui/Mixer.h"
 #include "ui/Sounds.h"
 
 namespace ef {
@@ -40,13 +40,7 @@ class QtSounds final : public QIODevice, public Sounds::Output {
   bool isSequential() const override { return true; }
 
  private:
-  using Samples = std::vector<std::int16_t>;
-  struct Voice {
-    const Samples* samples = nullptr;  // nullptr: the voice is free
-    std::size_t at = 0;
-    float left = 0, right = 0;
-  };
-  static constexpr std::size_t kVoices = 16;
+  using Samples = Mixer::Samples;
 
   Samples read(const QString& dir, std::string_view file);
   void fail(const QString& why);
@@ -54,9 +48,7 @@ class QtSounds final : public QIODevice, public Sounds::Output {
 
   std::array<Samples, kSoundCount> sounds_;
   std::array<Samples, kAmbienceCount> loops_;
-  std::array<Voice, kVoices> voices_;
-  Voice loop_;
-  std::vector<std::int32_t> mix_;
+  Mixer mixer_;
   bool warned_ = false;
   std::unique_ptr<QAudioSink> sink_;
 };

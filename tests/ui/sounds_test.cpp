@@ -5,6 +5,7 @@
 // What the player hears of each action: the screens played through a recording
 // output, the settings that silence it, and the Sound menu that keeps them.
 
+#include <QAccessible>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -304,6 +305,23 @@ TEST_F(Heard, TheSoundMenuSetsAndKeepsTheSettings) {
   const QSettings file(QStringLiteral("Emberfall"), QStringLiteral("Emberfall"));
   EXPECT_EQ(file.allKeys(), (QStringList{"sound/effects", "sound/volume"}));
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString());
+}
+
+// A screen reader reads the two switches as check items with their state.
+TEST_F(Heard, TheSwitchesReadAsCheckItems) {
+  auto& town = game.screen<frmTown>();
+  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(town.mnusound);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->childCount(), 3);
+  QAccessibleInterface* effects = menu->child(0);
+  EXPECT_EQ(effects->role(), QAccessible::MenuItem);  // checkable: a check menu item to the desktop
+  EXPECT_EQ(effects->text(QAccessible::Name), "Sound effects");
+  EXPECT_TRUE(effects->state().checkable);
+  EXPECT_TRUE(effects->state().checked);
+  game.sounds.setsettings({false, true, Volume::Medium});
+  emit town.mnusound->aboutToShow();
+  EXPECT_FALSE(menu->child(0)->state().checked);
+  EXPECT_TRUE(menu->child(1)->state().checked);
 }
 
 TEST_F(Heard, MutedPlaysNothing) {
