@@ -185,6 +185,26 @@ TEST_F(HeardInBattle, ASkillSoundsOnlyWhenItActs) {
   EXPECT_EQ(heard(), Sounds_{});  // no energy: a box, no blow
 }
 
+TEST_F(HeardInBattle, ThePotionAndTheBombOfTheUseScreen) {
+  auto& b = fight(30);
+  s.backpack[4] = "Restoring potion";
+  s.backpack[5] = "Light healing potion";
+  s.backpack[6] = "Poison bomb";
+  QTest::mouseClick(b.CmdUse, Qt::LeftButton);
+  auto& use = game.screen<FrmUse>();
+  const auto item = [&](const QString& name) {
+    use.List1->setCurrentItem(use.List1->findItems(name, Qt::MatchExactly).value(0));
+    QTest::mouseClick(use.useitem, Qt::LeftButton);
+  };
+  item("Restoring potion");  // at full energy: refused
+  EXPECT_EQ(heard(), Sounds_{});
+  s.hp = 15;
+  item("Light healing potion");
+  EXPECT_EQ(heard(), Sounds_{S::Potion});
+  item("Poison bomb");
+  EXPECT_EQ(heard(), (Sounds_{S::Bomb, S::Kill}));
+}
+
 // A potion drunk sounds wherever it is drunk; one refused at full health does not.
 TEST_F(Heard, APotionSoundsWhenDrunkNotWhenRefused) {
   activate(heroInTown());
