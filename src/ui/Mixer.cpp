@@ -9,19 +9,24 @@
 
 namespace ef {
 
+Mixer::Voice& Mixer::voicefor(const Samples& samples) {
+  for (Voice& v : voices_) {
+    if (v.samples == &samples && v.at < kFresh) return v;
+  }
+  Voice* nearest = &voices_[0];
+  for (Voice& v : voices_) {
+    if (!v.samples) return v;
+    if (v.samples->size() - v.at < nearest->samples->size() - nearest->at) nearest = &v;
+  }
+  return *nearest;
+}
+
 void Mixer::start(const Samples& samples, float pan, float gain) {
   if (samples.empty()) return;
-  Voice* voice = &voices_[0];
-  for (Voice& v : voices_) {
-    if (!v.samples) {
-      voice = &v;
-      break;
-    }
-    if (v.samples->size() - v.at < voice->samples->size() - voice->at) voice = &v;
-  }
   // Equal loudness wherever the sound stands: the middle gives each side the gain.
   const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.785398163f;
-  *voice = Voice{&samples, 0, gain * std::cos(angle) * 1.41421356f, gain * std::sin(angle) * 1.41421356f};
+  voicefor(samples) =
+      Voice{&samples, 0, gain * std::cos(angle) * 1.41421356f, gain * std::sin(angle) * 1.41421356f};
 }
 
 void Mixer::loop(const Samples* samples, float gain) {
