@@ -14,11 +14,12 @@ namespace ef {
 
 namespace {
 
-// Beside the program in the build tree; where the package installs it otherwise.
+// Beside the program in the build tree; installed, in the library folder beside the
+// program's own.
 QStringList places() {
+  const QString here = QCoreApplication::applicationDirPath() + QLatin1Char('/');
   const QString name = QStringLiteral("emberfall-sound.so");
-  return {QCoreApplication::applicationDirPath() + QLatin1Char('/') + name,
-          QStringLiteral(EMBERFALL_MODULE_DIR "/") + name};
+  return {here + name, here + QStringLiteral(EMBERFALL_MODULE_DIR "/") + name};
 }
 
 }  // namespace

@@ -82,12 +82,11 @@ Cues landmarks(const GameState& s) {
   return cues;
 }
 
-Sound downsound(const GameState& before) {
-  return before.location == Location::Caves ? Sound::StairsDown : Sound::MinesDoor;
-}
-
-Sound upsound(const GameState& before) {
-  return before.location == Location::Caves && before.cavelevel > 1 ? Sound::StairsUp : Sound::MinesDoor;
+std::optional<Sound> doorsound(Location from, int16 fromlevel, const GameState& now, bool down) {
+  if (now.location == from && now.cavelevel == fromlevel) return std::nullopt;
+  if (from != Location::Caves) return Sound::MinesDoor;
+  if (down) return Sound::StairsDown;
+  return fromlevel > 1 ? Sound::StairsUp : Sound::MinesDoor;
 }
 
 std::optional<Sound> battlecue(const BattleEvent& e) {

@@ -35,9 +35,10 @@ Sound stepsound(const GameState& after, bool moved);
 std::optional<Sound> stepcue(const Event& e);
 // The landmarks next to the hero, north, east, south and west, each from its side.
 Cues landmarks(const GameState& s);
-// The mines' door buttons, by where the hero stood when he pressed one.
-Sound downsound(const GameState& before);
-Sound upsound(const GameState& before);
+// A door button of the mines that took the hero somewhere, by where he stood when
+// he pressed it (`down`: Enter Mines or Down Stairs; else Exit Mines or Climb Up).
+// A door that stays shut sounds nothing: its message says why.
+std::optional<Sound> doorsound(Location from, int16 fromlevel, const GameState& now, bool down);
 
 // A line or box of a fight. The skills' own lines are left to skillsound.
 std::optional<Sound> battlecue(const BattleEvent& e);

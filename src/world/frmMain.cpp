@@ -182,8 +182,11 @@ void frmMain::guarded(Handler&& handler) {
 }
 
 void frmMain::door(bool down) {
-  game.sounds.play(down ? downsound(game.state) : upsound(game.state));
-  apply(down ? cavesbutton(game.state, game.rng) : exitcbutton(game.state, game.rng));
+  const Location from = game.state.location;
+  const int16 level = game.state.cavelevel;
+  const Steps steps = down ? cavesbutton(game.state, game.rng) : exitcbutton(game.state, game.rng);
+  if (const auto sound = doorsound(from, level, game.state, down)) game.sounds.play(*sound);
+  apply(steps);
 }
 
 void frmMain::step(Direction d) {

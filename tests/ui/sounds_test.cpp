@@ -20,6 +20,7 @@
 #include "testing/RecordingSounds.h"
 #include "town/frmGuild.h"
 #include "town/frmhealer.h"
+#include "ui/SoundCues.h"
 #include "ui/SoundMenu.h"
 #include "world/frmMain.h"
 
@@ -108,8 +109,10 @@ TEST_F(Heard, TheMinesHaveTheirDoorTheirFloorAndTheirLoop) {
   s.heropos = {1, 6};
   rng.script({0.5f});
   walk("N");
-  s.backpack[5] = "KEY";
   heard();
+  QTest::mouseClick(game.screen<frmMain>().CmdCaves, Qt::LeftButton);
+  EXPECT_EQ(heard(), Sounds_{});  // locked: the box says so
+  s.backpack[5] = "KEY";
   QTest::mouseClick(game.screen<frmMain>().CmdCaves, Qt::LeftButton);
   EXPECT_EQ(heard().front(), S::MinesDoor);
   EXPECT_EQ(out.looping, Ambience::Mines);
@@ -121,6 +124,31 @@ TEST_F(Heard, TheMinesHaveTheirDoorTheirFloorAndTheirLoop) {
   QTest::mouseClick(game.screen<frmMain>().cmdExitC, Qt::LeftButton);
   EXPECT_EQ(heard().front(), S::MinesDoor);
   EXPECT_EQ(out.looping, Ambience::Fields);
+}
+
+// Which door a button was: by where the hero stood and where he stands now.
+TEST(DoorSound, TheDoorOrTheStairs) {
+  struct Case {
+    Location from;
+    int16 fromlevel;
+    Location to;
+    int16 tolevel;
+    bool down;
+    std::optional<Sound> want;
+  };
+  const Case cases[] = {
+      {Location::Fields, 0, Location::Caves, 1, true, Sound::MinesDoor},
+      {Location::Caves, 1, Location::Caves, 2, true, Sound::StairsDown},
+      {Location::Caves, 3, Location::Caves, 2, false, Sound::StairsUp},
+      {Location::Caves, 1, Location::Fields, 1, false, Sound::MinesDoor},
+      {Location::Fields, 0, Location::Fields, 0, true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    GameState now;
+    now.location = c.to;
+    now.cavelevel = c.tolevel;
+    EXPECT_EQ(doorsound(c.from, c.fromlevel, now, c.down), c.want) << locationname(c.from) << c.fromlevel;
+  }
 }
 
 class HeardInBattle : public Heard {
