@@ -70,7 +70,8 @@ void tone(Mono& out, double start, double seconds, double freq, double gain, dou
           std::initializer_list<double> harmonics = {1.0}, double glide = 0.0) {
   const int n = samples(seconds);
   const int at = samples(start);
-  if (static_cast<int>(out.size()) < at + n) out.resize(static_cast<std::size_t>(at + n), 0.0);
+  if (static_cast<int>(out.size()) < at + n)
+    out.resize(static_cast<std::size_t>(at) + static_cast<std::size_t>(n), 0.0);
   double phase = 0;
   for (int i = 0; i < n; ++i) {
     const double f = freq * std::pow(2.0, glide * i / n);
@@ -78,7 +79,8 @@ void tone(Mono& out, double start, double seconds, double freq, double gain, dou
     double v = 0;
     int h = 1;
     for (double w : harmonics) v += w * std::sin(phase * h++);
-    out[static_cast<std::size_t>(at + i)] += gain * v * envelope(i, n, attack, decay);
+    out[static_cast<std::size_t>(at) + static_cast<std::size_t>(i)] +=
+        gain * v * envelope(i, n, attack, decay);
   }
 }
 
@@ -88,7 +90,8 @@ void noise(Mono& out, double start, double seconds, double low, double high, dou
            double decay, std::uint32_t seed, double q = 1.2) {
   const int n = samples(seconds);
   const int at = samples(start);
-  if (static_cast<int>(out.size()) < at + n) out.resize(static_cast<std::size_t>(at + n), 0.0);
+  if (static_cast<int>(out.size()) < at + n)
+    out.resize(static_cast<std::size_t>(at) + static_cast<std::size_t>(n), 0.0);
   Noise rnd(seed);
   double y1 = 0, y2 = 0;
   for (int i = 0; i < n; ++i) {
@@ -99,12 +102,13 @@ void noise(Mono& out, double start, double seconds, double low, double high, dou
     const double y = (1 - r) * x + 2 * r * std::cos(w) * y1 - r * r * y2;
     y2 = y1;
     y1 = y;
-    out[static_cast<std::size_t>(at + i)] += gain * y * envelope(i, n, attack, decay);
+    out[static_cast<std::size_t>(at) + static_cast<std::size_t>(i)] +=
+        gain * y * envelope(i, n, attack, decay);
   }
 }
 
 void echo(Mono& out, double delay, double feedback, int repeats) {
-  const std::size_t d = static_cast<std::size_t>(samples(delay));
+  const auto d = static_cast<std::size_t>(samples(delay));
   const std::size_t n = out.size();
   out.resize(n + d * static_cast<std::size_t>(repeats), 0.0);
   for (std::size_t i = d; i < out.size(); ++i) out[i] += feedback * out[i - d];
@@ -120,8 +124,8 @@ double peak(const Mono& m) {
 void finish(Mono& m, double dbfs) {
   const double p = peak(m);
   const double g = p > 0 ? std::pow(10.0, dbfs / 20.0) / p : 0.0;
-  const std::size_t in = static_cast<std::size_t>(samples(0.003));
-  const std::size_t out = static_cast<std::size_t>(samples(0.015));
+  const auto in = static_cast<std::size_t>(samples(0.003));
+  const auto out = static_cast<std::size_t>(samples(0.015));
   for (std::size_t i = 0; i < m.size(); ++i) {
     double f = 1;
     if (i < in) f = static_cast<double>(i) / static_cast<double>(in);
@@ -369,7 +373,7 @@ void chimes() {
 // A loop of `seconds`: its tail is cross-faded into its head, so that the last sample
 // runs on into the first without a seam.
 void loop(const std::string& name, double seconds, double dbfs, Mono m) {
-  const std::size_t n = static_cast<std::size_t>(samples(seconds));
+  const auto n = static_cast<std::size_t>(samples(seconds));
   const std::size_t x = m.size() - n;
   for (std::size_t i = 0; i < x; ++i) {
     const double w = static_cast<double>(i) / static_cast<double>(x);

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kRate = 22050;
 constexpr int kChannels = 2;
-constexpr qint64 kFrameBytes = kChannels * 2;
+constexpr qint64 kFrameBytes = qint64{kChannels} * 2;
 // About 60 ms of sound between a request and the speaker.
 constexpr qsizetype kBufferBytes = kRate / 16 * kFrameBytes;
 

@@ -18,10 +18,11 @@ work=$(mktemp -d)
 server=
 recorder=
 keeper=
+game=
 # Whatever happens, this test's server and recorder go with it, and nothing else of
 # it is left running.
 cleanup() {
-  for pid in $recorder $keeper $server; do
+  for pid in $game $recorder $keeper $server; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
@@ -133,6 +134,7 @@ wait "$server" 2>/dev/null || true
 server=
 status=0
 wait "$game" || status=$?
+game=
 grep -v -e '^This plugin does not support' "$work/stderr.all" >"$work/stderr" || true
 echo "server killed mid-walk: status $status; stderr: $(cat "$work/stderr")"
 [ "$status" -eq 0 ] || fail "the game exited $status when the server went away"

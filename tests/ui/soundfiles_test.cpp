@@ -55,6 +55,7 @@ Wave readwave(const std::filesystem::path& path) {
 
 std::vector<std::string> named() {
   std::vector<std::string> out;
+  out.reserve(kSoundCount + kAmbienceCount);
   for (int i = 0; i < kSoundCount; ++i) out.emplace_back(soundfile(static_cast<Sound>(i)));
   for (int i = 1; i < kAmbienceCount; ++i) out.emplace_back(ambiencefile(static_cast<Ambience>(i)));
   return out;
