@@ -20,8 +20,12 @@ namespace {
 constexpr int kRate = 22050;
 constexpr int kChannels = 2;
 constexpr qint64 kFrameBytes = qint64{kChannels} * 2;
-// About 60 ms of sound between a request and the speaker.
+// About 60 ms of sound asked for between a request and the speaker (the sink makes
+// it 47).
 constexpr qsizetype kBufferBytes = kRate / 16 * kFrameBytes;
+// The mixer is asked for what the sink has room for, every 10 ms, at most 100 ms.
+constexpr int kFeedMs = 10;
+constexpr std::size_t kChunkFrames = kRate / 10;
 
 std::uint32_t le32(const char* p) {
   const auto* u = reinterpret_cast<const unsigned char*>(p);
@@ -91,7 +95,6 @@ QtSounds::QtSounds(const QString& dir) {
   format.setSampleRate(kRate);
   format.setChannelCount(kChannels);
   format.setSampleFormat(QAudioFormat::Int16);
-  open(QIODevice::ReadOnly);
   sink_ = std::make_unique<QAudioSink>(device, format);
   sink_->setBufferSize(kBufferBytes);
   connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State) {
@@ -103,8 +106,13 @@ QtSounds::QtSounds(const QString& dir) {
       QTimer::singleShot(0, this, [this] { stopsink(); });
     }
   });
-  sink_->start(this);
-  if (sink_->error() != QAudio::NoError) {
+  push_ = sink_->start();
+  buffer_.resize(2 * kChunkFrames);
+  auto* feeder = new QTimer(this);
+  connect(feeder, &QTimer::timeout, this, [this] { feed(); });
+  feeder->start(kFeedMs);
+  feed();
+  if (!push_ || sink_->error() != QAudio::NoError) {
     fail(QStringLiteral("the sound server refused the stream"));
     stopsink();
   }
@@ -114,6 +122,7 @@ QtSounds::~QtSounds() { stopsink(); }
 
 void QtSounds::stopsink() {
   if (!sink_) return;
+  push_ = nullptr;
   sink_->disconnect(this);
   sink_->stop();
   sink_.reset();
@@ -140,12 +149,13 @@ void QtSounds::start(Sound s, Pan pan, float gain) {
 
 void QtSounds::loop(Ambience a, float gain) { mixer_.loop(&loops_[static_cast<std::size_t>(a)], gain); }
 
-qint64 QtSounds::bytesAvailable() const { return kBufferBytes + QIODevice::bytesAvailable(); }
-
-qint64 QtSounds::readData(char* data, qint64 maxlen) {
-  const auto frames = static_cast<std::size_t>(maxlen / kFrameBytes);
-  mixer_.mix(reinterpret_cast<std::int16_t*>(data), frames);
-  return static_cast<qint64>(frames) * kFrameBytes;
+void QtSounds::feed() {
+  if (!sink_ || !push_) return;
+  const auto room = static_cast<std::size_t>(sink_->bytesFree() / kFrameBytes);
+  const std::size_t frames = std::min(room, kChunkFrames);
+  if (frames == 0) return;
+  mixer_.mix(buffer_.data(), frames);
+  push_->write(reinterpret_cast<const char*>(buffer_.data()), static_cast<qint64>(frames) * kFrameBytes);
 }
 
 }  // namespace ef

@@ -23,8 +23,7 @@ game=
 # it is left running.
 cleanup() {
   for pid in $game $recorder $keeper $server; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    end "$pid" TERM
   done
   rm -rf "$work"
 }
@@ -61,12 +60,6 @@ startserver() {
   fail "the test's sound server did not start"
 }
 
-stopserver() {
-  kill "$server" 2>/dev/null || true
-  wait "$server" 2>/dev/null || true
-  server=
-}
-
 # Runs the walk with the given arguments; its standard error, without the offscreen
 # platform's notes, goes into $work/stderr.
 walk() {
@@ -79,39 +72,49 @@ walk() {
   [ "$lines" -le 1 ] || { cat "$work/stderr" >&2; fail "soundplay $* wrote $lines lines to stderr"; }
 }
 
-# The loudest sample recorded while the walk ran, from 0 to 1. A stream of zeros
-# keeps the sink running, so that its monitor records silence too.
+# Ends a process of this test: politely, then for sure after five seconds.
+end() {
+  kill -"$2" "$1" 2>/dev/null || true
+  for _ in $(seq 50); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
+# Sets peak to the loudest sample recorded while the walk ran, from 0 to 1. A stream
+# of zeros keeps the sink running, so that its monitor records silence too. (Run in
+# this shell, not in a $(...), so that the trap still ends its recorder.)
 recordedpeak() {
-  pacat --playback --raw --format=s16le --rate=22050 --channels=2 </dev/zero &
+  pacat --playback --raw --format=s16le --rate=22050 --channels=2 </dev/zero >/dev/null 2>&1 &
   keeper=$!
   parec --device=game.monitor --raw --format=s16le --rate=22050 --channels=2 --latency-msec=20 \
-    >"$work/recording.raw" &
+    >"$work/recording.raw" 2>/dev/null &
   recorder=$!
   sleep 1  # the monitor's first second comes late
   walk "$@"
   sleep 0.5
-  kill -INT "$recorder"  # parec writes what it holds before it goes
-  wait "$recorder" 2>/dev/null || true
+  end "$recorder" INT  # parec writes what it holds before it goes
   recorder=
-  kill "$keeper"
-  wait "$keeper" 2>/dev/null || true
+  end "$keeper" TERM
   keeper=
   # Silence only counts when it was recorded: a second at least.
   local bytes
   bytes=$(stat -c %s "$work/recording.raw")
   [ "$bytes" -ge $((22050 * 4)) ] || fail "only $bytes bytes were recorded while soundplay $* ran"
-  sox -t raw -r 22050 -e signed -b 16 -c 2 "$work/recording.raw" -n stat 2>&1 |
-    awk '/^Maximum amplitude/ {max = $3} /^Minimum amplitude/ {min = -$3} END {print (max > min ? max : min)}'
+  peak=$(sox -t raw -r 22050 -e signed -b 16 -c 2 "$work/recording.raw" -n stat 2>&1 |
+    awk '/^Maximum amplitude/ {max = $3} /^Minimum amplitude/ {min = -$3} END {print (max > min ? max : min)}')
 }
 
 startserver
 
-peak=$(recordedpeak --seconds 2)
+recordedpeak --seconds 2
 echo "sound on: peak $peak"
 awk -v p="$peak" 'BEGIN {exit !(p > 0.02)}' || fail "nothing was heard with the sound on (peak $peak)"
 [ ! -s "$work/stderr" ] || { cat "$work/stderr" >&2; fail "a working sound wrote to stderr"; }
 
-peak=$(recordedpeak --mute --seconds 2)
+recordedpeak --mute --seconds 2
 echo "--mute: peak $peak"
 awk -v p="$peak" 'BEGIN {exit !(p == 0)}' || fail "something was heard with --mute (peak $peak)"
 
@@ -120,7 +123,7 @@ mkdir "$work/sounds"
 cp "$sounds"/*.wav "$work/sounds/"
 head -c 30 "$sounds/step-ground.wav" >"$work/sounds/step-ground.wav"
 rm "$work/sounds/gate.wav"
-peak=$(EMBERFALL_SOUNDS_DIR=$work/sounds recordedpeak --seconds 2)
+EMBERFALL_SOUNDS_DIR=$work/sounds recordedpeak --seconds 2
 echo "a damaged and a missing file: peak $peak; stderr: $(cat "$work/stderr")"
 [ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "the damaged and missing files were not said in one line"
 awk -v p="$peak" 'BEGIN {exit !(p > 0.02)}' || fail "the sounds that are there were not heard"
