@@ -55,6 +55,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsdl2-2.0-0 (>= 2.24)")
 # The game's German and French are built into the program; Qt's own texts in
 # them (the buttons of message boxes and file dialogs) come from Qt's catalogues.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# The sound module's Qt Multimedia comes through dpkg-shlibdeps too; without a sound
+# server the game plays silently.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, pulseaudio | pipewire-pulse")
 
 include(CPack)

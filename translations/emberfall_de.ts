@@ -346,6 +346,37 @@
     </message>
 </context>
 <context>
+    <name>ef::SoundMenu</name>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>&amp;Klang</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Soundeffekte</translation>
+    </message>
+    <message>
+        <source>Ambience</source>
+        <translation>Umgebungsgeräusche</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Leise</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>Laut</translation>
+    </message>
+</context>
+<context>
     <name>ef::backpack</name>
     <message>
         <source>You are already at full health</source>

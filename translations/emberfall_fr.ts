@@ -346,6 +346,37 @@
     </message>
 </context>
 <context>
+    <name>ef::SoundMenu</name>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>Aud&amp;io</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Effets sonores</translation>
+    </message>
+    <message>
+        <source>Ambience</source>
+        <translation>Ambiance</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>Fort</translation>
+    </message>
+</context>
+<context>
     <name>ef::backpack</name>
     <message>
         <source>You are already at full health</source>

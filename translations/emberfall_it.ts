@@ -346,6 +346,37 @@
     </message>
 </context>
 <context>
+    <name>ef::SoundMenu</name>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>S&amp;uono</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Effetti sonori</translation>
+    </message>
+    <message>
+        <source>Ambience</source>
+        <translation>Atmosfera</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>Alto</translation>
+    </message>
+</context>
+<context>
     <name>ef::backpack</name>
     <message>
         <source>You are already at full health</source>

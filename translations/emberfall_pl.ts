@@ -346,6 +346,37 @@
     </message>
 </context>
 <context>
+    <name>ef::SoundMenu</name>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>Dźw&amp;ięk</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>Efekty dźwiękowe</translation>
+    </message>
+    <message>
+        <source>Ambience</source>
+        <translation>Tło dźwiękowe</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Głośność</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>Cicho</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średnio</translation>
+    </message>
+    <message>
+        <source>Loud</source>
+        <translation>Głośno</translation>
+    </message>
+</context>
+<context>
     <name>ef::backpack</name>
     <message>
         <source>You are already at full health</source>

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Emberfall: one game context with the real dialogs, and the entrance screen.
+// --mute: no sound in this run, whatever the Sound menu says.
 
 #include <QApplication>
 
@@ -12,7 +13,9 @@
 #include "ui/Controller.h"
 #include "ui/Game.h"
 #include "ui/Language.h"
+#include "ui/LateSounds.h"
 #include "ui/QtDialogs.h"
+#include "ui/SoundMenu.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -28,6 +31,10 @@ int main(int argc, char* argv[]) {
   ef::QtDialogs dialogs;
   ef::Rng rng;
   ef::Game game(dialogs, rng);
+  game.sounds.setsettings(ef::loadsoundsettings());
+  const bool mute = QCoreApplication::arguments().contains(QStringLiteral("--mute"));
+  game.sounds.setmuted(mute);
+  ef::LateSounds sounds(game.sounds);
   QApplication::setWindowIcon(game.pictures.icon());
   // The controller comes up once the entrance has drawn its first frame, so that it
   // costs the start nothing.
@@ -35,5 +42,7 @@ int main(int argc, char* argv[]) {
   auto& entrance = game.screen<ef::frmEntrance>();
   ef::afterFirstFrame(entrance, [&controller] { controller.start(); });
   entrance.show();
+  // A quarter of a second after the entrance is up: nobody plays sooner.
+  if (!mute) sounds.loadlater(250);
   return QApplication::exec();
 }

@@ -18,6 +18,7 @@
 #include "ui/Controls.h"
 #include "ui/Game.h"
 #include "ui/Names.h"
+#include "ui/SoundCues.h"
 
 namespace ef {
 
@@ -137,7 +138,10 @@ void frmInventory::wieldwearuse() {
   if (name.empty()) return;
   const bool fromKeyboard = CmdWW->hasFocus();
   const Worn before = worn();
-  if (const auto message = useitem(game.state, name)) game.dialogs.message(shown(*message));
+  const bool drinking = potion(itemtype(game.state, itemindex(game.state, name)));
+  const auto message = useitem(game.state, name);
+  if (drinking && !message) game.sounds.play(Sound::Potion);  // a refused potion says so instead
+  if (message) game.dialogs.message(shown(*message));
   refreshstatus(game);
   listrefresh();
   rowselected();

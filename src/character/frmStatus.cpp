@@ -193,6 +193,7 @@ void frmStatus::saylevel(const StatusRefresh::Gain& g) {
 
 void refreshstatus(Game& game) {
   const StatusRefresh refreshed = statusrefresh(game.state, game.rng);
+  if (refreshed.levelled) game.sounds.play(Sound::LevelUp);
   if (refreshed.died) {
     // The death screen stands alone: a dead hero walks, fights, shops and drinks
     // no more.

@@ -24,6 +24,7 @@
 #include "ui/Game.h"
 #include "ui/Looks.h"
 #include "ui/Names.h"
+#include "ui/SoundCues.h"
 #include "ui/Window.h"
 #include "world/frmMain.h"
 
@@ -178,6 +179,7 @@ void FrmBattle::setbar(double twips) {
 
 void FrmBattle::apply(const BattleOutcome& out, std::string_view item) {
   for (const BattleEvent& e : out.events) {
+    if (const auto sound = battlecue(e)) game.sounds.play(*sound);
     const QString text = ef::shown(eventtext(e, monster_, item));
     if (isline(e.kind)) {
       lmovelist->addItem(text);
@@ -233,6 +235,7 @@ void FrmBattle::attack() {
 void FrmBattle::run() {
   const BattleOutcome out = flee(game.state, game.rng, monstername(), won());
   if (out.fled) {
+    game.sounds.play(Sound::Flee);
     if (!won()) game.speech.say(Spoken::tr("You got away!"));  // before the place he is back on
     leave();
     return;
@@ -275,6 +278,8 @@ void startbattle(Game& game) {
 }
 
 void wingame(Game& game) {
+  game.sounds.ambience(Ambience::None);
+  game.sounds.play(Sound::Victory);
   hideplayscreens(game);  // the game is over: nothing is left to wear or drink
   game.screen<frmStory>().startstory(Story::Victory);
 }

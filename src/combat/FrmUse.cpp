@@ -19,6 +19,7 @@
 #include "ui/Controls.h"
 #include "ui/Game.h"
 #include "ui/Names.h"
+#include "ui/SoundCues.h"
 
 namespace ef {
 
@@ -137,7 +138,9 @@ Skill FrmUse::chosenskill() const {
 }
 
 void FrmUse::useskill() {
-  const UseOutcome out = ef::useskill(game.state, game.rng, chosenskill());
+  const Skill skill = chosenskill();
+  const UseOutcome out = ef::useskill(game.state, game.rng, skill);
+  if (const auto sound = skillsound(skill, out.battle.events, out.hideuse)) game.sounds.play(*sound);
   auto& battle = game.screen<FrmBattle>();
   battle.apply(out.battle);
   if (out.acted) battle.saynextattack();
@@ -155,6 +158,7 @@ void FrmUse::activate() {
   const std::string name = keyof(line);
   auto& battle = game.screen<FrmBattle>();
   const UseOutcome out = usebattleitem(game.state, name, battle.monstername());
+  if (potiondrunk(out)) game.sounds.play(Sound::Potion);
   if (out.hideuse) hide();
   battle.apply(out.battle, out.item);
   if (out.removeline) {

@@ -19,6 +19,7 @@
 #include "ui/Controller.h"
 #include "ui/Game.h"
 #include "ui/LanguageMenu.h"
+#include "ui/SoundMenu.h"
 #include "world/frmMain.h"
 
 namespace ef {
@@ -34,6 +35,7 @@ frmDeath::frmDeath(Game& g)
   mnuNew = file.newgame;
   mnuOpen = file.open;
   mnuExit = file.exit;
+  mnusound = addsoundmenu(game.sounds, menubar).menu;
   mnuHelp = menubar->addMenu(tr("&Help"));
   mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
   mnuStory = mnuHelp->addAction(tr("&Story"));
@@ -87,7 +89,11 @@ void frmDeath::showend(const QString& caption, const QString& text, bool skull) 
   raise();
 }
 
-void frmDeath::showdeath() { showend(tr("AHH......"), tr("You Have Died!"), true); }
+void frmDeath::showdeath() {
+  game.sounds.ambience(Ambience::None);
+  game.sounds.play(Sound::Death);
+  showend(tr("AHH......"), tr("You Have Died!"), true);
+}
 
 void frmDeath::showwin() { showend(tr("Winner"), tr("You Have Won!"), false); }
 

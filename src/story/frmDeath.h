@@ -25,6 +25,7 @@ class frmDeath : public Screen {
   void showwin();
 
   QMenuBar* menubar;
+  QMenu* mnusound;
   QMenu* nmuFile;
   QAction* mnuNew;
   QAction* mnuOpen;

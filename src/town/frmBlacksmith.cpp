@@ -148,6 +148,7 @@ void frmBlacksmith::pay() {
   if (!name.empty()) {
     const bool buy = buying();
     const Outcome o = buy ? buyitem(game.state, name) : sellitem(game.state, name);
+    if (o.done) game.sounds.play(buy ? Sound::Buy : Sound::Sell);
     if (!tell(game, o)) return;
     if (!buy && o.done) delete itemlistbox->takeItem(itemlistbox->currentRow());
     if (o.done) {

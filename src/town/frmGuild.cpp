@@ -172,6 +172,7 @@ void frmGuild::showskillpoints(const std::string& points) {
 
 void frmGuild::buy(Skill skill) {
   if (buyskill(game.state, skill)) {
+    game.sounds.play(Sound::SkillRaised);
     rows()[skillindex(skill)].show->setText(QString::number(skilllevel(game.state, skill)));
   }
   refreshstatus(game);

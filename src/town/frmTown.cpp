@@ -18,6 +18,7 @@
 #include "ui/Game.h"
 #include "ui/LanguageMenu.h"
 #include "ui/Names.h"
+#include "ui/SoundMenu.h"
 #include "world/frmMain.h"
 
 namespace ef {
@@ -64,6 +65,7 @@ frmTown::frmTown(Game& g)
   }
   mnunormset->setChecked(true);  // while the difficulty is still unset, which plays as Normal
 
+  mnusound = addsoundmenu(game.sounds, menubar).menu;
   mnuhelp1 = menubar->addMenu(tr("&Help"));
   mnuhelp1->setObjectName(QStringLiteral("mnuhelp1"));
   mnuhelp = item(mnuhelp1, tr("Help"), "mnuhelp");
@@ -99,6 +101,11 @@ frmTown::frmTown(Game& g)
   connect(mnuControls, &QAction::triggered, this,
           [this] { game.dialogs.message(controlshelp(), tr("Controls")); });
   connect(mnuAbout, &QAction::triggered, this, [this] { game.screen<frmAbout>().show(); });
+}
+
+void frmTown::showEvent(QShowEvent* event) {
+  Screen::showEvent(event);
+  game.sounds.ambience(Ambience::Town);
 }
 
 void frmTown::enter(QWidget& shop) {

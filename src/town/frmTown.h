@@ -35,12 +35,16 @@ class frmTown : public Screen {
   QAction* mnueasyset;
   QAction* mnunormset;
   QAction* mnuhardset;
+  QMenu* mnusound;
   QMenu* mnuhelp1;
   QMenu* mnuLanguage;
   QAction* mnuhelp;
   QAction* mnuStory;
   QAction* mnuControls;  // what each button of a game controller does
   QAction* mnuAbout;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   void enter(QWidget& shop);  // the town gives way to a shop

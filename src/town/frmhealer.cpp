@@ -107,6 +107,7 @@ void frmhealer::buy() {
   const std::string name = selectedrow(Items).toStdString();
   if (!name.empty()) {
     const Outcome o = ef::buyitem(game.state, name);
+    if (o.done) game.sounds.play(Sound::Buy);
     if (!tell(game, o)) return;
     if (o.done) {
       game.speech.say(Spoken::tr("Bought %1; you have %2 gold")
@@ -124,6 +125,7 @@ void frmhealer::heal() {
   const GameState& s = game.state;
   const Outcome o = ef::heal(game.state);
   if (o.done) {
+    game.sounds.play(Sound::Heal);
     game.speech.say(Spoken::tr("Healed to %1 hit points; you have %2 gold").arg(s.hp).arg(s.gold));
   } else if (!o.notice) {
     game.speech.say(Spoken::tr("Hit points %1 of %2").arg(s.hp).arg(s.maxhp));  // nothing to heal
@@ -134,6 +136,7 @@ void frmhealer::heal() {
 void frmhealer::donate() {
   const Donation d = ef::donate(game.state, game.rng);
   if (d.done) {
+    game.sounds.play(Sound::Donate);
     game.speech.say(Spoken::tr("You gave %1 gold; you have %2 gold").arg(kDonation).arg(game.state.gold));
   }
   tell(game, d);

@@ -18,6 +18,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
+#include "ui/Sounds.h"
 
 namespace ef {
 
@@ -35,6 +36,8 @@ class Game {
   Pictures pictures;
   // What the player hears of each action, through the screen reader.
   Speech speech;
+  // What the player hears besides: the effects, the landmarks and the ambience.
+  Sounds sounds;
 
   template <class T>
   T& screen() {

@@ -26,6 +26,8 @@
 #include "ui/Game.h"
 #include "ui/LanguageMenu.h"
 #include "ui/Names.h"
+#include "ui/SoundCues.h"
+#include "ui/SoundMenu.h"
 #include "world/map.h"
 #include "world/steps.h"
 #include "world/view.h"
@@ -89,6 +91,7 @@ frmMain::frmMain(Game& g) : Screen(g, "frmMain", shown(caption(Words::Fields)), 
   mnunew = file.newgame;
   mnuopen = file.open;
   mnuExit = file.exit;
+  mnusound = addsoundmenu(game.sounds, menubar).menu;
   mnuLanguage = addlanguagemenu(game.dialogs, menubar);
   column->setMenuBar(menubar);
 
@@ -169,10 +172,8 @@ frmMain::frmMain(Game& g) : Screen(g, "frmMain", shown(caption(Words::Fields)), 
   connect(CmdS, &QPushButton::clicked, this, [this] { step(Direction::South); });
   connect(CmdW, &QPushButton::clicked, this, [this] { step(Direction::West); });
   connect(CmdTown, &QPushButton::clicked, this, [this] { entertown(); });
-  connect(CmdCaves, &QPushButton::clicked, this,
-          [this] { guarded([this] { apply(cavesbutton(game.state, game.rng)); }); });
-  connect(cmdExitC, &QPushButton::clicked, this,
-          [this] { guarded([this] { apply(exitcbutton(game.state, game.rng)); }); });
+  connect(CmdCaves, &QPushButton::clicked, this, [this] { guarded([this] { door(true); }); });
+  connect(cmdExitC, &QPushButton::clicked, this, [this] { guarded([this] { door(false); }); });
   new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this, [this] { saywhere(); });
   // The window sees the arrow keys before whichever of its controls has the focus.
   qApp->installEventFilter(this);
@@ -188,9 +189,18 @@ void frmMain::guarded(Handler&& handler) {
   }
 }
 
+void frmMain::door(bool down) {
+  const Location from = game.state.location;
+  const int16 level = game.state.cavelevel;
+  const Steps steps = down ? cavesbutton(game.state, game.rng) : exitcbutton(game.state, game.rng);
+  if (const auto sound = doorsound(from, level, game.state, down)) game.sounds.play(*sound);
+  apply(steps);
+}
+
 void frmMain::step(Direction d) {
   guarded([&] {
     const Steps steps = walk(game.state, game.rng, d);
+    game.sounds.play(stepsound(game.state, !steps.empty()));
     // A step into a wall does nothing at all; the player still hears what stopped him.
     static constexpr std::array<std::size_t, 4> kAhead = {7, 13, 17, 11};
     if (steps.empty()) game.speech.say(mapsquare[kAhead[static_cast<std::size_t>(d)]]->accessibleName());
@@ -244,10 +254,12 @@ void frmMain::saywhere() {
 
 void frmMain::showEvent(QShowEvent* event) {
   Screen::showEvent(event);
+  game.sounds.ambience(placeambience(game.state));
   sayplace();  // back from the town or a fight
 }
 
 void frmMain::entertown() {
+  game.sounds.play(Sound::Gate);
   hide();
   game.screen<frmTown>().show();
 }
@@ -270,6 +282,7 @@ QWidget* frmMain::control(Control c) {
 
 void frmMain::apply(const Steps& steps) {
   for (const Event& e : steps) {
+    if (const auto sound = stepcue(e)) game.sounds.play(*sound);
     switch (e.kind) {
       case Event::Kind::Hide:
         control(e.control)->hide();
@@ -315,6 +328,8 @@ void frmMain::apply(const Steps& steps) {
         break;
       case Event::Kind::Redraw:
         showlocation();
+        if (isVisible()) game.sounds.ambience(placeambience(game.state));
+        for (const Cue& cue : landmarkchimes(game.state)) game.sounds.play(cue.sound, cue.pan);
         break;
     }
   }
@@ -355,6 +370,7 @@ void frmMain::resetdoors() {
 
 void leavetown(Game& game, QWidget& town) {
   leavetown(game.state);
+  game.sounds.play(Sound::Gate);
   town.hide();
   auto& fields = game.screen<frmMain>();
   fields.resetdoors();  // he stands on the gate, whatever the last walk left shown

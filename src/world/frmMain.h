@@ -48,6 +48,7 @@ class frmMain : public Screen {
   std::array<PictureBox*, 25> mapsquare{};
   PictureBox* showhero;
   QMenuBar* menubar;
+  QMenu* mnusound;
   QMenu* mnufile;
   QMenu* mnuLanguage;
   QAction* mnunew;
@@ -61,6 +62,8 @@ class frmMain : public Screen {
 
  private:
   void step(Direction d);
+  // Enter Mines or Down Stairs (down), Exit Mines or Climb Up.
+  void door(bool down);
   void entertown();
   // Runs a handler; a location without a map ends the program after saying so.
   template <class Handler>

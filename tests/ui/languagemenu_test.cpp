@@ -68,9 +68,9 @@ TEST_F(LanguageMenu, EveryWindowWithAMenuBarOffersEveryLanguageByItsOwnName) {
   auto& town = game.screen<frmTown>();
   auto& map = game.screen<frmMain>();
   auto& death = game.screen<frmDeath>();
-  EXPECT_EQ(titles(town.menubar), (QStringList{"&File", "&Difficulty", "L&anguage", "&Help"}));
-  EXPECT_EQ(titles(map.menubar), (QStringList{"&File", "L&anguage"}));
-  EXPECT_EQ(titles(death.menubar), (QStringList{"&File", "L&anguage", "&Help"}));
+  EXPECT_EQ(titles(town.menubar), (QStringList{"&File", "&Difficulty", "S&ound", "L&anguage", "&Help"}));
+  EXPECT_EQ(titles(map.menubar), (QStringList{"&File", "S&ound", "L&anguage"}));
+  EXPECT_EQ(titles(death.menubar), (QStringList{"&File", "S&ound", "L&anguage", "&Help"}));
 
   for (const QMenu* menu : {town.mnuLanguage, map.mnuLanguage, death.mnuLanguage}) {
     SCOPED_TRACE(menu->parentWidget()->window()->objectName().toStdString());

@@ -44,18 +44,6 @@ QStringList languages() {
   return out;
 }
 
-// The letters of the Sound menu that is coming to the windows with a menu bar
-// ("S&ound", "&Klang", "Aud&io", ...). Once it is there, its title takes part like
-// every other.
-QStringList reservedIn(const QString& language) {
-  static const std::map<QString, QStringList> letters = {
-      {QStringLiteral("en"), {"O"}}, {QStringLiteral("de"), {"K"}}, {QStringLiteral("fr"), {"I"}},
-      {QStringLiteral("es"), {"D"}}, {QStringLiteral("it"), {"U"}}, {QStringLiteral("pt_BR"), {"U"}},
-      {QStringLiteral("pl"), {"I"}}, {QStringLiteral("ru"), {"У"}}};
-  const auto it = letters.find(language);
-  return it == letters.end() ? QStringList() : it->second;
-}
-
 QString letterOf(const QString& caption) { return QKeySequence::mnemonic(caption).toString(); }
 
 // What Alt and each letter reach in a window at one moment, and what shares one.
@@ -65,7 +53,7 @@ struct Keys {
   QStringList clashes;
 };
 
-Keys keysOf(QWidget& window, const QString& where, const QStringList& reserved) {
+Keys keysOf(QWidget& window, const QString& where) {
   Keys keys{where, {}, {}};
   QMap<QString, QStringList> byKey;
   const auto add = [&](const QString& control, const QString& key, const QString& caption) {
@@ -86,8 +74,6 @@ Keys keysOf(QWidget& window, const QString& where, const QStringList& reserved) 
     }
   }
   for (const QMenuBar* bar : window.findChildren<QMenuBar*>()) {
-    for (const QString& letter : reserved)
-      byKey[QStringLiteral("Alt+") + letter] << QStringLiteral("(kept free)");
     for (const QAction* title : bar->actions()) {
       if (!title->isVisible() || !title->menu()) continue;
       add(title->menu()->objectName(), letterOf(title->text()), title->text());
@@ -117,7 +103,7 @@ Keys keysOf(QWidget& window, const QString& where, const QStringList& reserved) 
 // keys.
 class Tour : public GameTestIn {
  public:
-  explicit Tour(const QString& code) : GameTestIn(code), reserved_(reservedIn(code)) {}
+  explicit Tour(const QString& code) : GameTestIn(code) {}
   void TestBody() override {}
 
   std::vector<Keys> visit() {
@@ -147,8 +133,7 @@ class Tour : public GameTestIn {
 
  private:
   void look(QWidget& window, const char* where) {
-    const bool menus = !window.findChildren<QMenuBar*>().isEmpty();
-    seen_.push_back(keysOf(window, QString::fromLatin1(where), menus ? reserved_ : QStringList()));
+    seen_.push_back(keysOf(window, QString::fromLatin1(where)));
   }
 
   // Nothing chosen, then an item of each action: Wear, Wield and Use.
@@ -210,7 +195,6 @@ class Tour : public GameTestIn {
     look(b, "battle won");
   }
 
-  QStringList reserved_;
   std::vector<Keys> seen_;
 };
 
