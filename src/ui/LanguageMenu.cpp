@@ -28,7 +28,7 @@ constexpr const char* kBoxTitle = QT_TRANSLATE_NOOP("ef::LanguageMenu", "Languag
 QString in(const QString& language, const char* text) {
   QTranslator catalogue;
   if (language != QStringLiteral("en") && catalogue.load(QStringLiteral(":/i18n/emberfall_") + language)) {
-    const QString translated = catalogue.translate(kContext, text);
+    QString translated = catalogue.translate(kContext, text);
     if (!translated.isEmpty()) return translated;
   }
   return QString::fromUtf8(text);

@@ -29,7 +29,8 @@ constexpr std::size_t kChunkFrames = kRate / 10;
 
 std::uint32_t le32(const char* p) {
   const auto* u = reinterpret_cast<const unsigned char*>(p);
-  return u[0] | (u[1] << 8u) | (u[2] << 16u) | (static_cast<std::uint32_t>(u[3]) << 24u);
+  return static_cast<std::uint32_t>(u[0]) | (static_cast<std::uint32_t>(u[1]) << 8u) |
+         (static_cast<std::uint32_t>(u[2]) << 16u) | (static_cast<std::uint32_t>(u[3]) << 24u);
 }
 std::uint16_t le16(const char* p) {
   const auto* u = reinterpret_cast<const unsigned char*>(p);

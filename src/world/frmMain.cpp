@@ -238,7 +238,7 @@ void frmMain::sayplace() {
   // on the step) they wait for its return.
   game.speech.say([this] {
     if (!isVisible()) return QString();
-    const QString fresh = waypending_.join(QLatin1Char(' '));
+    QString fresh = waypending_.join(QLatin1Char(' '));
     waypending_.clear();
     return fresh;
   });

@@ -23,6 +23,7 @@ GameState at(Location location, int level, int column, int row) {
 
 std::vector<std::string> said(const std::vector<Bearing>& bearings) {
   std::vector<std::string> out;
+  out.reserve(bearings.size());
   for (const Bearing& b : bearings) out.push_back(english(bearingwords(b)));
   return out;
 }
