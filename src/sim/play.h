@@ -3,26 +3,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// One game played headless with the game's own rules, action by action, as a player
-// at the screens would play it: the same rule calls in the same order, so the same
-// draws give the same game as in the windows.
+// One game played headless through the engine, action by action, as a player at the
+// screens plays it: the same operations, so the same draws give the same game as in
+// the windows.
 
 #include <cstdint>
 #include <ostream>
 #include <string>
-#include <string_view>
 
-#include "combat/warriorskills.h"
-#include "core/gamestate.h"
+#include "combat/skills.h"
 #include "core/random.h"
+#include "play/engine.h"
 #include "sim/result.h"
-#include "town/guild.h"
 #include "world/steps.h"
 
 namespace ef::sim {
 
-// What the screens offer at the moment.
-enum class Place { Town, Map, Battle, Lair, Won, Died };
+using play::Place;
 
 // One thing a player does at the screens.
 struct Action {
@@ -53,29 +50,22 @@ struct Action {
 
 std::string describe(const Action& a);
 
-class HeadlessGame {
+// The engine's operation for the action.
+play::Outcome perform(play::Engine& engine, const Action& a);
+
+// One simulated game: the engine, started as the entrance and the creation screen
+// start a game (one roll kept, the hero in the town; difficulty 1 easy, 2 normal, 3
+// hard), and the figures its actions add up to.
+class SimulatedGame {
  public:
-  // A new game as the entrance and the creation screen start it: the content built,
-  // one roll kept, the hero in the town. Difficulty 1 easy, 2 normal, 3 hard.
-  HeadlessGame(RandomSource& rng, int difficulty, const std::string& name = "Hero");
+  SimulatedGame(RandomSource& rng, int difficulty, const std::string& name = "Hero");
 
-  void apply(const Action& a);
+  // Performs the action and counts what it came to.
+  play::Outcome apply(const Action& a);
 
-  GameState state;
-  Place place = Place::Town;
-  std::string monster;    // the name of the monster fought, as the battle screen shows it
-  bool fightwon = false;  // the battle screen reads "Leave"
+  play::Engine engine;
+  GameState& state = engine.state;
   GameResult result;
-
- private:
-  void applysteps(const Steps& steps);
-  void refresh();
-  void beginfight(std::string_view name);
-  void afterfight();
-  void checkdeath(const std::string& cause);
-  RandomSource& rng_;
-  std::string lastplace_;
-  bool died_ = false;  // the last status refresh found the hero dead
 };
 
 // The seed of game `index` of one difficulty and strategy in a run.

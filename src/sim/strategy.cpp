@@ -317,9 +317,9 @@ bool hasfreeslot(const GameState& s) {
 
 class Cautious : public Player {
  public:
-  Action next(const HeadlessGame& game) override {
+  Action next(const play::Engine& game) override {
     const GameState& s = game.state;
-    switch (game.place) {
+    switch (game.place()) {
       case Place::Town:
         return intown(s);
       case Place::Battle:
@@ -362,9 +362,9 @@ class Cautious : public Player {
     return act(Action::Kind::LeaveTown);
   }
 
-  Action inbattle(const HeadlessGame& game) {
+  Action inbattle(const play::Engine& game) {
     const GameState& s = game.state;
-    if (game.fightwon) {
+    if (game.fightwon()) {
       // A fight that cost little counts toward going deeper.
       if (s.hp * 10 >= s.maxhp * 7)
         ++levelfights_;
@@ -379,7 +379,7 @@ class Cautious : public Player {
         a.skill = ef::Skill::Bandage;
         return a;
       }
-      if (game.monster != kDragon) return act(Action::Kind::Run);
+      if (game.monster() != kDragon) return act(Action::Kind::Run);
     }
     if (s.doublehitlevel > 0 && s.ep >= 3 && !s.doublehit && !s.skipattack) {
       Action a = act(Action::Kind::Skill);
@@ -446,9 +446,9 @@ class Cautious : public Player {
 
 class Reckless : public Player {
  public:
-  Action next(const HeadlessGame& game) override {
+  Action next(const play::Engine& game) override {
     const GameState& s = game.state;
-    switch (game.place) {
+    switch (game.place()) {
       case Place::Town:
         if (shopper_.busy()) return shopper_.nextplanned();
         if (s.hp * 4 < s.maxhp && s.gold >= s.healprice && !healed_) {
@@ -462,7 +462,7 @@ class Reckless : public Player {
         healed_ = false;
         return act(Action::Kind::LeaveTown);
       case Place::Battle:
-        return act(game.fightwon ? Action::Kind::Run : Action::Kind::Attack);
+        return act(game.fightwon() ? Action::Kind::Run : Action::Kind::Attack);
       case Place::Lair:
         return act(Action::Kind::EnterLair);
       default:

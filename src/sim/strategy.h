@@ -17,7 +17,7 @@ namespace ef::sim {
 class Player {
  public:
   virtual ~Player() = default;
-  virtual Action next(const HeadlessGame& game) = 0;
+  virtual Action next(const play::Engine& game) = 0;
 };
 
 class Strategy {
