@@ -35,8 +35,20 @@ void Engine::moveto(Place p, Outcome& out) {
   if (p != Place::Town) counter_ = Counter::None;
 }
 
-Outcome Engine::refusal(Refusal why) {
-  Outcome out;
+Outcome& Engine::fresh() {
+  last_.parts.clear();
+  last_.stepped = false;
+  last_.kitchanged = false;
+  return last_;
+}
+
+void Engine::kitchanged(Outcome& out) {
+  if (!out.kitchanged) ++kitchanges_;
+  out.kitchanged = true;
+}
+
+const Outcome& Engine::refusal(Refusal why) {
+  Outcome& out = fresh();
   out.parts.emplace_back(Refused{why});
   return out;
 }
@@ -72,6 +84,9 @@ void Engine::steps(const Steps& list, Outcome& out) {
       case Event::Kind::Ask:
         moveto(Place::Lair, out);
         break;
+      case Event::Kind::ListRefresh:
+        kitchanged(out);
+        break;
       default:
         break;
     }
@@ -79,14 +94,18 @@ void Engine::steps(const Steps& list, Outcome& out) {
   checkdeath(out, false);
 }
 
-void Engine::fight(const BattleOutcome& o, Outcome& out) {
+// The fight's lines and boxes, the status refresh after them, and how the fight
+// stands.
+void Engine::fight(const BattleOutcome& o, bool refreshes, Outcome& out) {
   for (const BattleEvent& e : o.events) out.parts.emplace_back(e);
+  if (refreshes) refresh(out);
   if (o.monsterdied) fightwon_ = true;
   out.parts.emplace_back(FightState{o.scroll, o.setbar, o.bar, fightwon_, o.fled, o.dragondied});
 }
 
-Outcome Engine::newgame() {
-  Outcome out;
+const Outcome& Engine::newgame() {
+  Outcome& out = fresh();
+  kitchanged(out);
   state.location = Location::Entrance;
   initgame(state);
   roll_.reset();
@@ -97,69 +116,73 @@ Outcome Engine::newgame() {
   return out;
 }
 
-Outcome Engine::roll() {
+const Outcome& Engine::roll() {
   if (place_ != Place::Creation) return refusal(Refusal::NotHere);
   rng_.seedFromClock();
   roll_ = rollhero(rng_);
-  Outcome out;
+  Outcome& out = fresh();
   out.parts.emplace_back(Rolled{*roll_});
   return out;
 }
 
-Outcome Engine::keep(std::string_view name) {
+const Outcome& Engine::keep(std::string_view name) {
   if (place_ != Place::Creation) return refusal(Refusal::NotHere);
   if (!roll_) return refusal(Refusal::NoRoll);
-  Outcome out;
+  Outcome& out = fresh();
+  kitchanged(out);
   startnewhero(state, heronamefrom(name), *roll_);
   refresh(out);
   moveto(Place::Town, out);
   return out;
 }
 
-Outcome Engine::leavetown() {
+const Outcome& Engine::leavetown() {
   if (place_ != Place::Town) return refusal(Refusal::NotHere);
-  Outcome out;
+  Outcome& out = fresh();
   ef::leavetown(state);
   moveto(Place::Map, out);
   return out;
 }
 
-Outcome Engine::open(Counter c) {
+const Outcome& Engine::open(Counter c) {
   if (place_ != Place::Town) return refusal(Refusal::NotHere);
+  Outcome& out = fresh();
   counter_ = c;
-  return {};
+  return out;
 }
 
-Outcome Engine::buy(std::string_view item) {
+const Outcome& Engine::buy(std::string_view item) {
   if (place_ != Place::Town) return refusal(Refusal::NotHere);
-  Outcome out;
+  Outcome& out = fresh();
+  kitchanged(out);
   const ef::Outcome o = buyitem(state, item);
   if (o.notice) out.parts.emplace_back(*o.notice);
   if (o.refresh) refresh(out);
   return out;
 }
 
-Outcome Engine::sell(std::string_view item) {
+const Outcome& Engine::sell(std::string_view item) {
   if (place_ != Place::Town) return refusal(Refusal::NotHere);
-  Outcome out;
+  Outcome& out = fresh();
+  kitchanged(out);
   const ef::Outcome o = sellitem(state, item);
   if (o.notice) out.parts.emplace_back(*o.notice);
   if (o.refresh) refresh(out);
   return out;
 }
 
-Outcome Engine::heal() {
+const Outcome& Engine::heal() {
   if (place_ != Place::Town) return refusal(Refusal::NotHere);
-  Outcome out;
+  Outcome& out = fresh();
   const ef::Outcome o = ef::heal(state);
   if (o.notice) out.parts.emplace_back(*o.notice);
   if (o.refresh) refresh(out);
   return out;
 }
 
-Outcome Engine::donate() {
+const Outcome& Engine::donate() {
   if (place_ != Place::Town) return refusal(Refusal::NotHere);
-  Outcome out;
+  Outcome& out = fresh();
   const Donation d = ef::donate(state, rng_);
   if (d.notice) out.parts.emplace_back(*d.notice);
   if (d.blessing) out.parts.emplace_back(Blessed{*d.blessing, d.amount});
@@ -167,45 +190,49 @@ Outcome Engine::donate() {
   return out;
 }
 
-Outcome Engine::train(Skill skill) {
+const Outcome& Engine::train(Skill skill) {
   if (place_ != Place::Town) return refusal(Refusal::NotHere);
-  Outcome out;
+  Outcome& out = fresh();
   buyskill(state, skill);
   refresh(out);
   return out;
 }
 
-Outcome Engine::use(std::string_view item) {
+const Outcome& Engine::use(std::string_view item) {
   // The backpack offers only what it holds (useitem would put on a piece by its
   // name alone).
   if (std::find(state.backpack.begin(), state.backpack.end(), item) == state.backpack.end())
     return refusal(Refusal::NotCarried);
-  Outcome out;
+  Outcome& out = fresh();
+  kitchanged(out);
   if (const auto message = ef::useitem(state, std::string(item))) out.parts.emplace_back(Said{*message});
   refresh(out);
   return out;
 }
 
-Outcome Engine::takeoff(int part) {
+const Outcome& Engine::takeoff(int part) {
   const std::string* worn = bodypart(state, part);
   if (!worn || worn->empty()) return refusal(Refusal::NotCarried);
-  Outcome out;
+  Outcome& out = fresh();
+  kitchanged(out);
   ef::takeoff(state, part);
   refresh(out);
   return out;
 }
 
-Outcome Engine::drop(int slot) {
+const Outcome& Engine::drop(int slot) {
   if (slot < 0 || slot >= kBackpackSlots) return refusal(Refusal::NotCarried);
+  Outcome& out = fresh();
+  kitchanged(out);
   // Dropping changes nothing the status panel shows: no refresh.
   dropitem(state, slot);
-  return {};
+  return out;
 }
 
-Outcome Engine::step(Direction d) {
+const Outcome& Engine::step(Direction d) {
   if (place_ != Place::Map) return refusal(Refusal::NotHere);
   begin();
-  Outcome out;
+  Outcome& out = fresh();
   const auto x = state.heropos[0];
   const auto y = state.heropos[1];
   const Steps list = walk(state, rng_, d);
@@ -214,61 +241,59 @@ Outcome Engine::step(Direction d) {
   return out;
 }
 
-Outcome Engine::down() {
+const Outcome& Engine::down() {
   if (place_ != Place::Map) return refusal(Refusal::NotHere);
   begin();
-  Outcome out;
+  Outcome& out = fresh();
   const Steps list = cavesbutton(state, rng_);
   out.stepped = !list.empty();
   steps(list, out);
   return out;
 }
 
-Outcome Engine::up() {
+const Outcome& Engine::up() {
   if (place_ != Place::Map) return refusal(Refusal::NotHere);
   begin();
-  Outcome out;
+  Outcome& out = fresh();
   const Steps list = exitcbutton(state, rng_);
   out.stepped = !list.empty();
   steps(list, out);
   return out;
 }
 
-Outcome Engine::answer(bool enter) {
+const Outcome& Engine::answer(bool enter) {
   if (place_ != Place::Lair) return refusal(Refusal::NotHere);
   begin();
-  Outcome out;
+  Outcome& out = fresh();
   moveto(Place::Map, out);
   steps(answerlair(state, rng_, enter), out);
   return out;
 }
 
-Outcome Engine::entertown() {
+const Outcome& Engine::entertown() {
   if (place_ != Place::Map) return refusal(Refusal::NotHere);
-  Outcome out;
+  Outcome& out = fresh();
   moveto(Place::Town, out);
   return out;
 }
 
-Outcome Engine::attack() {
+const Outcome& Engine::attack() {
   if (place_ != Place::Battle) return refusal(Refusal::NotHere);
   begin();
-  Outcome out;
+  Outcome& out = fresh();
   const BattleOutcome o = exchange(state, rng_, monster_);
-  refresh(out);
-  fight(o, out);
+  fight(o, true, out);
   if (o.dragondied) moveto(Place::Won, out);
   checkdeath(out, true);
   return out;
 }
 
-Outcome Engine::run() {
+const Outcome& Engine::run() {
   if (place_ != Place::Battle) return refusal(Refusal::NotHere);
   begin();
-  Outcome out;
+  Outcome& out = fresh();
   const BattleOutcome o = flee(state, rng_, monster_, fightwon_);
-  refresh(out);
-  fight(o, out);
+  fight(o, true, out);
   if (o.fled) {
     moveto(Place::Map, out);
   } else {
@@ -277,44 +302,44 @@ Outcome Engine::run() {
   return out;
 }
 
-Outcome Engine::useskill(Skill skill) {
+const Outcome& Engine::useskill(Skill skill) {
   if (place_ != Place::Battle) return refusal(Refusal::NotHere);
   begin();
-  Outcome out;
+  Outcome& out = fresh();
   const UseOutcome o = ef::useskill(state, rng_, skill);
   // The Use screen refreshes after every skill.
-  refresh(out);
-  fight(o.battle, out);
+  fight(o.battle, true, out);
   out.parts.emplace_back(Used{o.item, o.acted, o.hideuse, o.removeline});
   if (o.battle.dragondied) moveto(Place::Won, out);
   checkdeath(out, true);
   return out;
 }
 
-Outcome Engine::useitem(std::string_view item) {
+const Outcome& Engine::useitem(std::string_view item) {
   if (place_ != Place::Battle) return refusal(Refusal::NotHere);
   begin();
-  Outcome out;
+  Outcome& out = fresh();
+  kitchanged(out);
   const UseOutcome o = usebattleitem(state, item, monster_);
   // After an item, only when it acted.
-  if (o.acted) refresh(out);
-  fight(o.battle, out);
+  fight(o.battle, o.acted, out);
   out.parts.emplace_back(Used{o.item, o.acted, o.hideuse, o.removeline});
   if (o.battle.dragondied) moveto(Place::Won, out);
   checkdeath(out, true);
   return out;
 }
 
-Outcome Engine::save(std::string& bytes) {
-  Outcome out;
+const Outcome& Engine::save(std::string& bytes) {
+  Outcome& out = fresh();
   bytes = writesave(state);
   refresh(out);
   return out;
 }
 
-Outcome Engine::load(std::string_view bytes) {
+const Outcome& Engine::load(std::string_view bytes) {
   if (readsave(bytes, state) == SaveFormat::Unrecognised) return refusal(Refusal::Unreadable);
-  Outcome out;
+  Outcome& out = fresh();
+  kitchanged(out);
   // A saved game is always taken up in the town.
   state.cavelevel = 0;
   monster_.clear();

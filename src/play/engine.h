@@ -116,7 +116,8 @@ using Part = std::variant<Event, BattleEvent, Notice, Moved, Refreshed, FightSta
 // What one operation did, in the order it happened.
 struct Outcome {
   std::vector<Part> parts;
-  bool stepped = false;  // the hero took a step on a map (a door's level change is one)
+  bool stepped = false;     // the hero took a step on a map (a door's level change is one)
+  bool kitchanged = false;  // the backpack or what is worn may have changed: its lists follow
 
   template <class T>
   const T* find() const {
@@ -132,6 +133,8 @@ struct Outcome {
   bool refused() const { return has<Refused>(); }
 };
 
+// Every operation returns the outcome it leaves in the engine, valid until the next
+// operation: a step allocates nothing once the first few have run.
 class Engine {
  public:
   explicit Engine(RandomSource& rng) : rng_(rng) {}
@@ -143,55 +146,61 @@ class Engine {
   Counter counter() const { return counter_; }
   const std::string& monster() const { return monster_; }  // the monster fought
   bool fightwon() const { return fightwon_; }
+  const Outcome& last() const { return last_; }  // what the last operation did
+  // How many operations so far may have changed the backpack or what is worn: a
+  // front end that keeps something worked out from them knows when to look again.
+  unsigned long kitchanges() const { return kitchanges_; }
 
   // For a game put together by hand, as a test's fixture does: the hero is at `p`.
   void setplace(Place p) { place_ = p; }
 
   // The entrance and the creation screen.
-  Outcome newgame();  // the content built afresh, the creation screen
+  const Outcome& newgame();  // the content built afresh, the creation screen
   void setdifficulty(Difficulty d) { state.difficulty = d; }
-  Outcome roll();
-  Outcome keep(std::string_view name);  // the hero takes the last roll and is in the town
+  const Outcome& roll();
+  const Outcome& keep(std::string_view name);  // the hero takes the last roll and is in the town
 
   // The town.
-  Outcome leavetown();  // out through the gate onto the fields
-  Outcome open(Counter c);
-  Outcome buy(std::string_view item);   // at the blacksmith or the healer, by the item's shop
-  Outcome sell(std::string_view item);  // to the blacksmith
-  Outcome heal();
-  Outcome donate();
-  Outcome train(Skill skill);  // one skill point at the guild
+  const Outcome& leavetown();  // out through the gate onto the fields
+  const Outcome& open(Counter c);
+  const Outcome& buy(std::string_view item);   // at the blacksmith or the healer, by the item's shop
+  const Outcome& sell(std::string_view item);  // to the blacksmith
+  const Outcome& heal();
+  const Outcome& donate();
+  const Outcome& train(Skill skill);  // one skill point at the guild
 
   // The backpack, in the town or on a map.
-  Outcome use(std::string_view item);  // wield, wear or drink what the backpack holds
-  Outcome takeoff(int bodypart);
-  Outcome drop(int slot);
+  const Outcome& use(std::string_view item);  // wield, wear or drink what the backpack holds
+  const Outcome& takeoff(int bodypart);
+  const Outcome& drop(int slot);
 
   // The maps.
-  Outcome step(Direction d);
-  Outcome down();              // "Enter Mines" or "Down Stairs"
-  Outcome up();                // "Exit Mines" or "Climb Up"
-  Outcome answer(bool enter);  // the lair's question
-  Outcome entertown();         // the gate's button
+  const Outcome& step(Direction d);
+  const Outcome& down();              // "Enter Mines" or "Down Stairs"
+  const Outcome& up();                // "Exit Mines" or "Climb Up"
+  const Outcome& answer(bool enter);  // the lair's question
+  const Outcome& entertown();         // the gate's button
 
   // A fight.
-  Outcome attack();
-  Outcome run();  // a flight, or leaving a won fight
-  Outcome useskill(Skill skill);
-  Outcome useitem(std::string_view item);
+  const Outcome& attack();
+  const Outcome& run();  // a flight, or leaving a won fight
+  const Outcome& useskill(Skill skill);
+  const Outcome& useitem(std::string_view item);
 
   // The saved game: the bytes to write, and reading them back into the town.
-  Outcome save(std::string& bytes);
-  Outcome load(std::string_view bytes);
+  const Outcome& save(std::string& bytes);
+  const Outcome& load(std::string_view bytes);
 
  private:
   void refresh(Outcome& out);
   void moveto(Place p, Outcome& out);
   void steps(const Steps& steps, Outcome& out);
-  void fight(const BattleOutcome& o, Outcome& out);
+  void fight(const BattleOutcome& o, bool refreshes, Outcome& out);
   void beginfight(std::string_view name, Outcome& out);
   void checkdeath(Outcome& out, bool infight);
-  Outcome refusal(Refusal why);
+  const Outcome& refusal(Refusal why);
+  Outcome& fresh();  // the last outcome, emptied for the next operation
+  void kitchanged(Outcome& out);
   void begin();
 
   RandomSource& rng_;
@@ -200,6 +209,8 @@ class Engine {
   std::string monster_;
   bool fightwon_ = false;
   std::optional<HeroRoll> roll_;
+  Outcome last_;
+  unsigned long kitchanges_ = 0;
   bool died_ = false;  // the last status refresh found the hero dead
   Location startedin_ = Location::None;
   int16 startlevel_ = 0;

@@ -96,7 +96,7 @@ std::string describe(const Action& a) {
   return text;
 }
 
-play::Outcome perform(play::Engine& engine, const Action& a) {
+const play::Outcome& perform(play::Engine& engine, const Action& a) {
   using Kind = Action::Kind;
   switch (a.kind) {
     case Kind::Buy:
@@ -133,7 +133,7 @@ play::Outcome perform(play::Engine& engine, const Action& a) {
     case Kind::UseItem:
       return engine.useitem(a.item);
   }
-  return {};
+  return engine.last();
 }
 
 SimulatedGame::SimulatedGame(RandomSource& rng, int difficulty, const std::string& name) : engine(rng) {
@@ -143,11 +143,11 @@ SimulatedGame::SimulatedGame(RandomSource& rng, int difficulty, const std::strin
   engine.keep(name);
 }
 
-play::Outcome SimulatedGame::apply(const Action& a) {
+const play::Outcome& SimulatedGame::apply(const Action& a) {
   const GameState& s = state;
   const int16 goldbefore = s.gold;
   const bool fleeing = a.kind == Action::Kind::Run && engine.place() == Place::Battle && !engine.fightwon();
-  play::Outcome out = perform(engine, a);
+  const play::Outcome& out = perform(engine, a);
   if (out.refused()) {
     result.herolevel = s.level;
     return out;

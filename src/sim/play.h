@@ -51,7 +51,7 @@ struct Action {
 std::string describe(const Action& a);
 
 // The engine's operation for the action.
-play::Outcome perform(play::Engine& engine, const Action& a);
+const play::Outcome& perform(play::Engine& engine, const Action& a);
 
 // One simulated game: the engine, started as the entrance and the creation screen
 // start a game (one roll kept, the hero in the town; difficulty 1 easy, 2 normal, 3
@@ -61,7 +61,7 @@ class SimulatedGame {
   SimulatedGame(RandomSource& rng, int difficulty, const std::string& name = "Hero");
 
   // Performs the action and counts what it came to.
-  play::Outcome apply(const Action& a);
+  const play::Outcome& apply(const Action& a);
 
   play::Engine engine;
   GameState& state = engine.state;

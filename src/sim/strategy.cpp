@@ -327,7 +327,7 @@ class Cautious : public Player {
       case Place::Lair:
         return act(ready(s) ? Action::Kind::EnterLair : Action::Kind::AvoidLair);
       default:
-        return onmap(s);
+        return onmap(game);
     }
   }
 
@@ -389,9 +389,10 @@ class Cautious : public Player {
     return act(Action::Kind::Attack);
   }
 
-  Action onmap(const GameState& s) {
+  Action onmap(const play::Engine& game) {
+    const GameState& s = game.state;
     const bool hurt = s.hp * 5 < s.maxhp * 3;
-    const bool shopping = wantstoshop(s);
+    const bool shopping = wantstoshop(game);
     if ((hurt && s.gold >= s.healprice) || (shopping && hasfreeslot(s))) return towardtown(s);
     if (hurt) return wander(s, rng_);  // too poor to heal: walk and regenerate
     if (!haskey(s)) {
@@ -412,23 +413,19 @@ class Cautious : public Player {
   }
 
   // Whether the town has something to buy: asked at every step, and the answer
-  // changes only with the purse, the backpack and what is worn, so it is kept.
+  // changes only with the purse, the backpack and what is worn, so it is kept until
+  // the gold or the engine's count of changes to them moves.
   struct ShopMemo {
     bool known = false;
     bool wanted = false;
     int16 gold = 0;
-    std::array<std::string, kBackpackSlots> backpack;
-    std::string weapon, hat, arms, legs, armor, shield;
-    auto fields() { return std::tie(gold, backpack, weapon, hat, arms, legs, armor, shield); }
+    unsigned long kitchanges = 0;
   };
-  static auto fieldsof(const GameState& s) {
-    return std::tie(s.gold, s.backpack, s.weapon, s.hat, s.arms, s.legs, s.armor, s.shield);
-  }
-  bool wantstoshop(const GameState& s) {
-    if (!shop_.known || shop_.fields() != fieldsof(s)) {
-      shop_.known = true;
-      shop_.fields() = fieldsof(s);
-      shop_.wanted = bestupgrade(s, 0, false).has_value() || (potions(s) < 2 && s.gold >= 40);
+  bool wantstoshop(const play::Engine& game) {
+    const GameState& s = game.state;
+    if (!shop_.known || shop_.gold != s.gold || shop_.kitchanges != game.kitchanges()) {
+      shop_ = {true, bestupgrade(s, 0, false).has_value() || (potions(s) < 2 && s.gold >= 40), s.gold,
+               game.kitchanges()};
     }
     return shop_.wanted;
   }
