@@ -273,6 +273,20 @@ std::optional<std::string> bestupgrade(const GameState& s, int16 reserve, bool w
   return best->name;
 }
 
+// The cost of the cheapest piece that would add to what is worn, whatever the purse;
+// more than any purse holds when there is none. bestupgrade finds a piece exactly when
+// this is within the gold.
+int cheapestupgrade(const GameState& s) {
+  int cheapest = std::numeric_limits<int>::max();
+  WornPowers worn(s);
+  for (const ItemRecord& piece : s.items) {
+    if (piece.name.empty() || piece.special != kFalse || piece.cost >= cheapest) continue;
+    const std::string* slot = slotfortype(s, piece.type);
+    if (slot && piece.power - worn.of(slot) > 0) cheapest = piece.cost;
+  }
+  return cheapest;
+}
+
 // Buying a piece is three visits: buy it, wear it from the backpack, sell what it
 // replaced. The player keeps the rest of the plan between actions.
 class Shopper {
@@ -412,22 +426,22 @@ class Cautious : public Player {
     return wander(s, rng_);
   }
 
-  // Whether the town has something to buy: asked at every step, and the answer
-  // changes only with the purse, the backpack and what is worn, so it is kept until
-  // the gold or the engine's count of changes to them moves.
+  // Whether the town has something to buy: asked at every step. What the backpack and
+  // the body hold changes only when the engine's count of changes to them moves, so
+  // the cheapest upgrade and the potions carried are kept until then; the purse is
+  // compared each time.
   struct ShopMemo {
     bool known = false;
-    bool wanted = false;
-    int16 gold = 0;
     unsigned long kitchanges = 0;
+    int cheapest = 0;  // the cost of the cheapest piece better than what is worn
+    int potions = 0;
   };
   bool wantstoshop(const play::Engine& game) {
     const GameState& s = game.state;
-    if (!shop_.known || shop_.gold != s.gold || shop_.kitchanges != game.kitchanges()) {
-      shop_ = {true, bestupgrade(s, 0, false).has_value() || (potions(s) < 2 && s.gold >= 40), s.gold,
-               game.kitchanges()};
+    if (!shop_.known || shop_.kitchanges != game.kitchanges()) {
+      shop_ = {true, game.kitchanges(), cheapestupgrade(s), potions(s)};
     }
-    return shop_.wanted;
+    return shop_.cheapest <= s.gold || (shop_.potions < 2 && s.gold >= 40);
   }
 
   Shopper shopper_;

@@ -143,7 +143,8 @@ TEST_F(EngineTest, AFightWonIsLeftForTheMap) {
 
   rng.value = 0.05f;  // an odd roll: leaving a won fight never fails
   const Outcome& left = engine.run();
-  EXPECT_EQ(engine.place(), Place::Map);
+  ASSERT_EQ(engine.place(), Place::Map);
+  ASSERT_TRUE(left.find<Moved>());
   EXPECT_EQ(left.find<Moved>()->to, Place::Map);
   EXPECT_FALSE(left.has<BattleEvent>());
 }
@@ -243,8 +244,9 @@ TEST_F(EngineTest, TheDragonsKillEndsTheGame) {
   s.attack = 30000;
   const Outcome& o = engine.attack();
   EXPECT_TRUE(o.find<FightState>()->victory);
+  ASSERT_EQ(engine.place(), Place::Won);
+  ASSERT_TRUE(o.find<Moved>());
   EXPECT_EQ(o.find<Moved>()->to, Place::Won);
-  EXPECT_EQ(engine.place(), Place::Won);
   EXPECT_TRUE(engine.attack().refused());
 }
 
