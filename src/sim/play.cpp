@@ -34,67 +34,12 @@ std::uint64_t splitmix(std::uint64_t x) {
   return x ^ (x >> 31);
 }
 
-const char* kindname(Action::Kind k) {
-  switch (k) {
-    case Action::Kind::Buy:
-      return "buy";
-    case Action::Kind::Sell:
-      return "sell";
-    case Action::Kind::Wear:
-      return "wear";
-    case Action::Kind::Heal:
-      return "heal";
-    case Action::Kind::Donate:
-      return "donate";
-    case Action::Kind::Train:
-      return "train";
-    case Action::Kind::LeaveTown:
-      return "leave town";
-    case Action::Kind::EnterTown:
-      return "enter town";
-    case Action::Kind::Move:
-      return "move";
-    case Action::Kind::Caves:
-      return "mines door or stairs down";
-    case Action::Kind::ExitCaves:
-      return "exit mines or climb up";
-    case Action::Kind::EnterLair:
-      return "enter the lair";
-    case Action::Kind::AvoidLair:
-      return "leave the lair alone";
-    case Action::Kind::Attack:
-      return "attack";
-    case Action::Kind::Run:
-      return "run";
-    case Action::Kind::Skill:
-      return "skill";
-    case Action::Kind::UseItem:
-      return "use";
-  }
-  return "?";
-}
-
-const char* const kDirections[] = {"north", "east", "south", "west"};
-
 std::string where(Location location, int16 level) {
   if (location == Location::Caves) return "mines " + std::to_string(level);
   return std::string(locationname(location));
 }
 
 }  // namespace
-
-std::string describe(const Action& a) {
-  // Appended piece by piece: no temporaries to concatenate.
-  std::string text = kindname(a.kind);
-  const auto add = [&text](std::string_view word) {
-    text += ' ';
-    text += word;
-  };
-  if (!a.item.empty()) add(a.item);
-  if (a.kind == Action::Kind::Move) add(kDirections[static_cast<int>(a.direction)]);
-  if (a.skill != ef::Skill::None) add(skillrow(a.skill).name);
-  return text;
-}
 
 const play::Outcome& perform(play::Engine& engine, const Action& a) {
   using Kind = Action::Kind;

@@ -10,7 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "sim/play.h"
+#include "play/engine.h"
+#include "sim/action.h"
 
 namespace ef::sim {
 
