@@ -229,6 +229,44 @@ TEST_F(EngineTest, AKillThatPassesTheNextLevelGainsOne) {
   EXPECT_EQ(s.level, level + 1);
 }
 
+// A front end that keeps something worked out from the backpack (the simulator's
+// shopping question, the Sell list) relies on the count moving whenever the
+// backpack or what is worn may have changed.
+TEST_F(EngineTest, ChangesToTheBackpackAndTheBodyAreCounted) {
+  s.gold = 500;
+  const struct {
+    const char* what;
+    bool changes;
+    const Outcome& (*op)(Engine&);
+  } cases[] = {
+      {"a purchase", true, [](Engine& e) -> const Outcome& { return e.buy("Healing potion"); }},
+      {"a sale", true, [](Engine& e) -> const Outcome& { return e.sell("Healing potion"); }},
+      {"wielding", true, [](Engine& e) -> const Outcome& { return e.use("Rusty Knife"); }},
+      {"taking off", true, [](Engine& e) -> const Outcome& { return e.takeoff(5); }},
+      {"dropping", true, [](Engine& e) -> const Outcome& { return e.drop(0); }},
+      {"a heal", false, [](Engine& e) -> const Outcome& { return e.heal(); }},
+      {"leaving the town", false, [](Engine& e) -> const Outcome& { return e.leavetown(); }},
+      {"a step", false, [](Engine& e) -> const Outcome& { return e.step(Direction::North); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const unsigned long before = engine.kitchanges();
+    if (std::string(c.what) == "a step") s.heropos = {4, 3};
+    const Outcome& o = c.op(engine);
+    ASSERT_FALSE(o.refused());
+    EXPECT_EQ(o.kitchanged, c.changes);
+    EXPECT_EQ(engine.kitchanges(), before + (c.changes ? 1u : 0u));
+  }
+  // A potion drunk in a fight.
+  engine.setplace(Place::Town);
+  engine.buy("Healing potion");
+  fighting();
+  s.hp = 10;
+  const unsigned long before = engine.kitchanges();
+  EXPECT_TRUE(engine.useitem("Healing potion").kitchanged);
+  EXPECT_EQ(engine.kitchanges(), before + 1);
+}
+
 TEST_F(EngineTest, TheDragonsKillEndsTheGame) {
   engine.leavetown();
   s.location = Location::Caves;
