@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/int16.h"
+#include "core/maptext.h"
 
 namespace ef {
 
@@ -52,6 +53,7 @@ struct ItemRecord {
   int16 cost = 0;
   std::string desc;
   int16 special = kFalse;  // quest objects are never for sale
+  bool operator==(const ItemRecord&) const = default;
 };
 
 struct MonsterRecord {
@@ -62,6 +64,7 @@ struct MonsterRecord {
   int16 fieldpic = 0;  // battle picture in the fields
   int16 cavepic = 0;   // battle picture in the mines
   int16 rating = 0;    // hp * defense * attack, the danger of an encounter
+  bool operator==(const MonsterRecord&) const = default;
 };
 
 inline constexpr int kBackpackSlots = 20;
@@ -119,8 +122,8 @@ struct GameState {
   Location location = Location::None;
   Difficulty difficulty = Difficulty::Unset;
   int16 treasuretaken = kFalse;
-  std::string fieldmap;
-  std::array<std::string, kCaveMapSlots> cavemaps;
+  MapText fieldmap;
+  std::array<MapText, kCaveMapSlots> cavemaps;
   std::array<ItemRecord, kItemCapacity> items;
   int16 rundie = 0;
   int16 monsterhp = 0;
@@ -130,6 +133,7 @@ struct GameState {
   int16 monsterdefense = 0;
   int16 monsterindex = 0;
   std::array<MonsterRecord, kMonsterCapacity> monsters;
+  bool operator==(const GameState&) const = default;
 };
 
 }  // namespace ef

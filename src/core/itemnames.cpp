@@ -20,10 +20,9 @@ std::string lowercase(std::string_view text) {
   return out;
 }
 
-bool samename(std::string_view a, std::string_view b) {
-  // Names are nearly always spelt as the catalogue spells them: the bytes first.
-  return a.size() == b.size() && (a == b || std::equal(a.begin(), a.end(), b.begin(),
-                                                       [](char x, char y) { return lower(x) == lower(y); }));
+// The same length is known already.
+bool samenamefolded(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
 }
 
 int16 findinbackpack(GameState& s, std::string_view name) {

@@ -20,9 +20,15 @@ inline constexpr std::string_view kKey = QT_TRANSLATE_NOOP("ef::item", "Key");
 // Lowercase of an item name (ASCII letters only; other bytes stay as they are).
 std::string lowercase(std::string_view text);
 
+// Two names of the same length, compared ignoring case.
+bool samenamefolded(std::string_view a, std::string_view b);
+
 // Whether two names are the same item, ignoring case. Allocates nothing, so the step
-// and the battle may call it freely.
-bool samename(std::string_view a, std::string_view b);
+// and the battle may call it freely. Names are nearly always spelt as the catalogue
+// spells them: the bytes are compared first, inline.
+inline bool samename(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a == b || samenamefolded(a, b));
+}
 
 // The lowest backpack slot holding `name` (any case), or -1; with the empty name the
 // lowest free slot. The result is also kept in `founditem`.

@@ -6,17 +6,11 @@
 
 #include <algorithm>
 #include <random>
+#include <variant>
 
-#include "character/backpack.h"
-#include "character/newhero.h"
-#include "combat/battle.h"
-#include "combat/encounter.h"
 #include "core/catalog.h"
-#include "core/status.h"
 #include "sim/strategy.h"
-#include "town/healer.h"
 #include "town/trade.h"
-#include "world/map.h"
 
 namespace ef::sim {
 
@@ -40,225 +34,105 @@ std::uint64_t splitmix(std::uint64_t x) {
   return x ^ (x >> 31);
 }
 
-const char* kindname(Action::Kind k) {
-  switch (k) {
-    case Action::Kind::Buy:
-      return "buy";
-    case Action::Kind::Sell:
-      return "sell";
-    case Action::Kind::Wear:
-      return "wear";
-    case Action::Kind::Heal:
-      return "heal";
-    case Action::Kind::Donate:
-      return "donate";
-    case Action::Kind::Train:
-      return "train";
-    case Action::Kind::LeaveTown:
-      return "leave town";
-    case Action::Kind::EnterTown:
-      return "enter town";
-    case Action::Kind::Move:
-      return "move";
-    case Action::Kind::Caves:
-      return "mines door or stairs down";
-    case Action::Kind::ExitCaves:
-      return "exit mines or climb up";
-    case Action::Kind::EnterLair:
-      return "enter the lair";
-    case Action::Kind::AvoidLair:
-      return "leave the lair alone";
-    case Action::Kind::Attack:
-      return "attack";
-    case Action::Kind::Run:
-      return "run";
-    case Action::Kind::Skill:
-      return "skill";
-    case Action::Kind::UseItem:
-      return "use";
-  }
-  return "?";
-}
-
-const char* const kDirections[] = {"north", "east", "south", "west"};
-
-std::string where(const GameState& s) {
-  if (s.location == Location::Caves) return "mines " + std::to_string(s.cavelevel);
-  return std::string(locationname(s.location));
+std::string where(Location location, int16 level) {
+  if (location == Location::Caves) return "mines " + std::to_string(level);
+  return std::string(locationname(location));
 }
 
 }  // namespace
 
-std::string describe(const Action& a) {
-  // Appended piece by piece: no temporaries to concatenate.
-  std::string text = kindname(a.kind);
-  const auto add = [&text](std::string_view word) {
-    text += ' ';
-    text += word;
-  };
-  if (!a.item.empty()) add(a.item);
-  if (a.kind == Action::Kind::Move) add(kDirections[static_cast<int>(a.direction)]);
-  if (a.skill != ef::Skill::None) add(skillrow(a.skill).name);
-  return text;
-}
-
-HeadlessGame::HeadlessGame(RandomSource& rng, int difficulty, const std::string& name) : rng_(rng) {
-  state.location = Location::Entrance;
-  initgame(state);
-  state.difficulty = static_cast<Difficulty>(difficulty);
-  startnewhero(state, name, rollhero(rng_));
-  refresh();
-}
-
-// The status refresh, as every handler of the windows ends.
-void HeadlessGame::refresh() { died_ = statusrefresh(state, rng_).died; }
-
-void HeadlessGame::checkdeath(const std::string& cause) {
-  if (!died_) return;
-  place = Place::Died;
-  result.ending = Ending::Died;
-  result.deathplace = lastplace_;
-  result.deathmonster = cause;
-}
-
-void HeadlessGame::beginfight(std::string_view name) {
-  monster = name;
-  fightwon = false;
-  place = Place::Battle;
-  ++result.battles;
-}
-
-void HeadlessGame::applysteps(const Steps& steps) {
-  for (const Event& e : steps) {
-    switch (e.kind) {
-      case Event::Kind::Battle:
-        beginfight(newencounter(state, rng_).monster->name);
-        break;
-      case Event::Kind::DragonBattle:
-        beginfight(kDragon);
-        break;
-      case Event::Kind::Refresh:
-        refresh();
-        break;
-      case Event::Kind::Ask:
-        place = Place::Lair;
-        break;
-      default:
-        break;
-    }
+const play::Outcome& perform(play::Engine& engine, const Action& a) {
+  using Kind = Action::Kind;
+  switch (a.kind) {
+    case Kind::Buy:
+      return engine.buy(a.item);
+    case Kind::Sell:
+      return engine.sell(a.item);
+    case Kind::Wear:
+      return engine.use(a.item);
+    case Kind::Heal:
+      return engine.heal();
+    case Kind::Donate:
+      return engine.donate();
+    case Kind::Train:
+      return engine.train(a.skill);
+    case Kind::LeaveTown:
+      return engine.leavetown();
+    case Kind::EnterTown:
+      return engine.entertown();
+    case Kind::Move:
+      return engine.step(a.direction);
+    case Kind::Caves:
+      return engine.down();
+    case Kind::ExitCaves:
+      return engine.up();
+    case Kind::EnterLair:
+    case Kind::AvoidLair:
+      return engine.answer(a.kind == Kind::EnterLair);
+    case Kind::Attack:
+      return engine.attack();
+    case Kind::Run:
+      return engine.run();
+    case Kind::Skill:
+      return engine.useskill(a.skill);
+    case Kind::UseItem:
+      return engine.useitem(a.item);
   }
-  result.deepest = std::max<int>(result.deepest, state.location == Location::Caves ? state.cavelevel : 0);
-  checkdeath("(barbed wire)");
+  return engine.last();
 }
 
-void HeadlessGame::afterfight() { checkdeath(monster); }
+SimulatedGame::SimulatedGame(RandomSource& rng, int difficulty, const std::string& name) : engine(rng) {
+  engine.newgame();
+  engine.setdifficulty(static_cast<Difficulty>(difficulty));
+  engine.roll();
+  engine.keep(name);
+}
 
-void HeadlessGame::apply(const Action& a) {
-  GameState& s = state;
-  // Where a death happens: the map the hero was on when the action began (the
-  // refresh that finds him dead moves him off every map).
-  lastplace_ = where(s);
+const play::Outcome& SimulatedGame::apply(const Action& a) {
+  const GameState& s = state;
   const int16 goldbefore = s.gold;
+  const bool fleeing = a.kind == Action::Kind::Run && engine.place() == Place::Battle && !engine.fightwon();
+  const play::Outcome& out = perform(engine, a);
+  if (out.refused()) {
+    result.herolevel = s.level;
+    return out;
+  }
+
+  const auto spend = [&](Shop shop, int gold) { result.goldspent[static_cast<std::size_t>(shop)] += gold; };
   switch (a.kind) {
     case Action::Kind::Buy:
-    case Action::Kind::Sell: {
-      const ef::Outcome o = a.kind == Action::Kind::Buy ? buyitem(s, a.item) : sellitem(s, a.item);
-      if (o.refresh) refresh();
-      const bool healer = healertype(itemtype(s, itemindex(s, a.item)));
+    case Action::Kind::Sell:
       if (s.gold < goldbefore) {
-        result.goldspent[static_cast<std::size_t>(healer ? Shop::Healer : Shop::Blacksmith)] +=
-            goldbefore - s.gold;
+        spend(healertype(itemtype(s, itemindex(s, a.item))) ? Shop::Healer : Shop::Blacksmith,
+              goldbefore - s.gold);
       }
-      break;
-    }
-    case Action::Kind::Wear:
-      // The backpack screen offers only what the backpack holds (useitem would put
-      // on a piece by its name alone).
-      if (std::find(s.backpack.begin(), s.backpack.end(), a.item) == s.backpack.end()) break;
-      useitem(s, a.item);
-      refresh();
       break;
     case Action::Kind::Heal:
-      if (heal(s).refresh) refresh();
-      result.goldspent[static_cast<std::size_t>(Shop::Healer)] += goldbefore - s.gold;
+      spend(Shop::Healer, goldbefore - s.gold);
       break;
     case Action::Kind::Donate:
-      donate(s, rng_);
-      refresh();
-      result.goldspent[static_cast<std::size_t>(Shop::Healer)] += std::max(0, goldbefore - s.gold);
+      spend(Shop::Healer, std::max(0, goldbefore - s.gold));
       break;
-    case Action::Kind::Train:
-      buyskill(s, a.skill);
-      refresh();
+    default:
       break;
-    case Action::Kind::LeaveTown:
-      leavetown(s);
-      place = Place::Map;
-      break;
-    case Action::Kind::EnterTown:
-      place = Place::Town;
-      break;
-    case Action::Kind::Move: {
-      const int16 x = s.heropos[0];
-      const int16 y = s.heropos[1];
-      const Steps steps = walk(s, rng_, a.direction);
-      if (s.heropos[0] != x || s.heropos[1] != y) ++result.steps;
-      applysteps(steps);
-      break;
-    }
-    case Action::Kind::Caves:
-    case Action::Kind::ExitCaves: {
-      const Steps steps = a.kind == Action::Kind::Caves ? cavesbutton(s, rng_) : exitcbutton(s, rng_);
-      if (!steps.empty()) ++result.steps;
-      applysteps(steps);
-      break;
-    }
-    case Action::Kind::EnterLair:
-    case Action::Kind::AvoidLair:
-      place = Place::Map;
-      applysteps(answerlair(s, rng_, a.kind == Action::Kind::EnterLair));
-      break;
-    case Action::Kind::Attack: {
-      const BattleOutcome o = exchange(s, rng_, monster);
-      refresh();
-      if (o.monsterdied) fightwon = true;
-      if (o.dragondied) {
-        place = Place::Won;
-        result.ending = Ending::Won;
-      }
-      afterfight();
-      break;
-    }
-    case Action::Kind::Run: {
-      const BattleOutcome o = flee(s, rng_, monster, fightwon);
-      if (!fightwon) {
-        ++result.flights;
-        if (!o.fled) ++result.failedflights;
-      }
-      refresh();
-      if (o.fled) {
-        place = Place::Map;
-      } else {
-        afterfight();
-      }
-      break;
-    }
-    case Action::Kind::Skill:
-    case Action::Kind::UseItem: {
-      const UseOutcome o =
-          a.kind == Action::Kind::Skill ? useskill(s, rng_, a.skill) : usebattleitem(s, a.item, monster);
-      // The Use screen refreshes after every skill, but after an item only when it acted.
-      if (a.kind == Action::Kind::Skill || o.acted) refresh();
-      if (o.battle.monsterdied) fightwon = true;
-      if (o.battle.dragondied) {
-        place = Place::Won;
-        result.ending = Ending::Won;
-      }
-      afterfight();
-      break;
+  }
+  if (fleeing) {
+    ++result.flights;
+    if (!out.find<play::FightState>()->fled) ++result.failedflights;
+  }
+  if (out.stepped) ++result.steps;
+  for (const play::Part& p : out.parts) {
+    if (std::holds_alternative<play::FightStarted>(p)) ++result.battles;
+    if (const auto* m = std::get_if<play::Moved>(&p); m && m->to == Place::Won) result.ending = Ending::Won;
+    if (const auto* d = std::get_if<play::Death>(&p)) {
+      result.ending = Ending::Died;
+      result.deathplace = where(d->where, d->level);
+      result.deathmonster = d->monster.empty() ? "(barbed wire)" : d->monster;
     }
   }
+  result.deepest = std::max<int>(result.deepest, s.location == Location::Caves ? s.cavelevel : 0);
   result.herolevel = s.level;
+  return out;
 }
 
 std::uint64_t gameseed(std::uint64_t runseed, int difficulty, int strategy, long index) {
@@ -270,23 +144,23 @@ std::uint64_t gameseed(std::uint64_t runseed, int difficulty, int strategy, long
 GameResult playgame(const Strategy& strategy, int difficulty, std::uint64_t seed, long maxsteps,
                     std::ostream* trace) {
   GameRandom rng(seed);
-  HeadlessGame game(rng, difficulty);
+  SimulatedGame game(rng, difficulty);
   const std::unique_ptr<Player> player = strategy.start();
   // A game that stops moving on the map still ends: every action counts toward the
   // limit as well, at a lower rate.
   long actions = 0;
-  while (game.place != Place::Won && game.place != Place::Died && game.result.steps < maxsteps &&
-         actions < 20 * maxsteps) {
-    const Action a = player->next(game);
+  while (game.engine.place() != Place::Won && game.engine.place() != Place::Died &&
+         game.result.steps < maxsteps && actions < 20 * maxsteps) {
+    const Action a = player->next(game.engine);
     game.apply(a);
     ++actions;
     if (trace) {
       const GameState& s = game.state;
-      *trace << actions << ": " << describe(a) << "  -> " << where(s) << " (" << s.heropos[0] << ","
-             << s.heropos[1] << ") hp " << s.hp << "/" << s.maxhp << " ep " << s.ep << " gold " << s.gold
-             << " level " << s.level
-             << (game.place == Place::Battle
-                     ? " fighting " + game.monster + " (" + std::to_string(s.monsterhp) + " hp)"
+      *trace << actions << ": " << describe(a) << "  -> " << where(s.location, s.cavelevel) << " ("
+             << s.heropos[0] << "," << s.heropos[1] << ") hp " << s.hp << "/" << s.maxhp << " ep " << s.ep
+             << " gold " << s.gold << " level " << s.level
+             << (game.engine.place() == Place::Battle
+                     ? " fighting " + game.engine.monster() + " (" + std::to_string(s.monsterhp) + " hp)"
                      : std::string())
              << "\n";
     }

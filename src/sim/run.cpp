@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "sim/play.h"
@@ -31,6 +33,9 @@ std::vector<Summary> runall(const RunPlan& plan, int threads,
                                                std::vector<GameResult>(static_cast<std::size_t>(games)));
   std::atomic<long> next{0};
   std::atomic<long> done{0};
+  // The last game wakes the progress loop at once: a run ends when its games do.
+  std::mutex finishing;
+  std::condition_variable finished;
   // The workers share only the counter of the next game, and each writes its result
   // into a place of its own.
   auto worker = [&] {
@@ -41,14 +46,19 @@ std::vector<Summary> runall(const RunPlan& plan, int threads,
       results[j][static_cast<std::size_t>(game)] =
           playgame(*job.strategy, job.difficulty,
                    gameseed(plan.seed, job.difficulty, job.strategyindex, game), plan.maxsteps, nullptr);
-      done.fetch_add(1);
+      if (done.fetch_add(1) + 1 == total) {
+        const std::lock_guard<std::mutex> lock(finishing);
+        finished.notify_all();
+      }
     }
   };
   std::vector<std::thread> pool;
   for (int t = 0; t < std::max(1, threads); ++t) pool.emplace_back(worker);
-  while (progress && done.load() < total) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    progress(done.load(), total);
+  if (progress) {
+    std::unique_lock<std::mutex> lock(finishing);
+    while (!finished.wait_for(lock, std::chrono::milliseconds(200), [&] { return done.load() >= total; }))
+      progress(done.load(), total);
+    progress(total, total);  // the count the run ended on
   }
   for (std::thread& t : pool) t.join();
 

@@ -273,6 +273,20 @@ std::optional<std::string> bestupgrade(const GameState& s, int16 reserve, bool w
   return best->name;
 }
 
+// The cost of the cheapest piece that would add to what is worn, whatever the purse;
+// more than any purse holds when there is none. bestupgrade finds a piece exactly when
+// this is within the gold.
+int cheapestupgrade(const GameState& s) {
+  int cheapest = std::numeric_limits<int>::max();
+  WornPowers worn(s);
+  for (const ItemRecord& piece : s.items) {
+    if (piece.name.empty() || piece.special != kFalse || piece.cost >= cheapest) continue;
+    const std::string* slot = slotfortype(s, piece.type);
+    if (slot && piece.power - worn.of(slot) > 0) cheapest = piece.cost;
+  }
+  return cheapest;
+}
+
 // Buying a piece is three visits: buy it, wear it from the backpack, sell what it
 // replaced. The player keeps the rest of the plan between actions.
 class Shopper {
@@ -317,9 +331,9 @@ bool hasfreeslot(const GameState& s) {
 
 class Cautious : public Player {
  public:
-  Action next(const HeadlessGame& game) override {
+  Action next(const play::Engine& game) override {
     const GameState& s = game.state;
-    switch (game.place) {
+    switch (game.place()) {
       case Place::Town:
         return intown(s);
       case Place::Battle:
@@ -327,7 +341,7 @@ class Cautious : public Player {
       case Place::Lair:
         return act(ready(s) ? Action::Kind::EnterLair : Action::Kind::AvoidLair);
       default:
-        return onmap(s);
+        return onmap(game);
     }
   }
 
@@ -362,9 +376,9 @@ class Cautious : public Player {
     return act(Action::Kind::LeaveTown);
   }
 
-  Action inbattle(const HeadlessGame& game) {
+  Action inbattle(const play::Engine& game) {
     const GameState& s = game.state;
-    if (game.fightwon) {
+    if (game.fightwon()) {
       // A fight that cost little counts toward going deeper.
       if (s.hp * 10 >= s.maxhp * 7)
         ++levelfights_;
@@ -379,7 +393,7 @@ class Cautious : public Player {
         a.skill = ef::Skill::Bandage;
         return a;
       }
-      if (game.monster != kDragon) return act(Action::Kind::Run);
+      if (game.monster() != kDragon) return act(Action::Kind::Run);
     }
     if (s.doublehitlevel > 0 && s.ep >= 3 && !s.doublehit && !s.skipattack) {
       Action a = act(Action::Kind::Skill);
@@ -389,9 +403,10 @@ class Cautious : public Player {
     return act(Action::Kind::Attack);
   }
 
-  Action onmap(const GameState& s) {
+  Action onmap(const play::Engine& game) {
+    const GameState& s = game.state;
     const bool hurt = s.hp * 5 < s.maxhp * 3;
-    const bool shopping = wantstoshop(s);
+    const bool shopping = wantstoshop(game);
     if ((hurt && s.gold >= s.healprice) || (shopping && hasfreeslot(s))) return towardtown(s);
     if (hurt) return wander(s, rng_);  // too poor to heal: walk and regenerate
     if (!haskey(s)) {
@@ -411,26 +426,22 @@ class Cautious : public Player {
     return wander(s, rng_);
   }
 
-  // Whether the town has something to buy: asked at every step, and the answer
-  // changes only with the purse, the backpack and what is worn, so it is kept.
+  // Whether the town has something to buy: asked at every step. What the backpack and
+  // the body hold changes only when the engine's count of changes to them moves, so
+  // the cheapest upgrade and the potions carried are kept until then; the purse is
+  // compared each time.
   struct ShopMemo {
     bool known = false;
-    bool wanted = false;
-    int16 gold = 0;
-    std::array<std::string, kBackpackSlots> backpack;
-    std::string weapon, hat, arms, legs, armor, shield;
-    auto fields() { return std::tie(gold, backpack, weapon, hat, arms, legs, armor, shield); }
+    unsigned long kitchanges = 0;
+    int cheapest = 0;  // the cost of the cheapest piece better than what is worn
+    int potions = 0;
   };
-  static auto fieldsof(const GameState& s) {
-    return std::tie(s.gold, s.backpack, s.weapon, s.hat, s.arms, s.legs, s.armor, s.shield);
-  }
-  bool wantstoshop(const GameState& s) {
-    if (!shop_.known || shop_.fields() != fieldsof(s)) {
-      shop_.known = true;
-      shop_.fields() = fieldsof(s);
-      shop_.wanted = bestupgrade(s, 0, false).has_value() || (potions(s) < 2 && s.gold >= 40);
+  bool wantstoshop(const play::Engine& game) {
+    const GameState& s = game.state;
+    if (!shop_.known || shop_.kitchanges != game.kitchanges()) {
+      shop_ = {true, game.kitchanges(), cheapestupgrade(s), potions(s)};
     }
-    return shop_.wanted;
+    return shop_.cheapest <= s.gold || (shop_.potions < 2 && s.gold >= 40);
   }
 
   Shopper shopper_;
@@ -446,9 +457,9 @@ class Cautious : public Player {
 
 class Reckless : public Player {
  public:
-  Action next(const HeadlessGame& game) override {
+  Action next(const play::Engine& game) override {
     const GameState& s = game.state;
-    switch (game.place) {
+    switch (game.place()) {
       case Place::Town:
         if (shopper_.busy()) return shopper_.nextplanned();
         if (s.hp * 4 < s.maxhp && s.gold >= s.healprice && !healed_) {
@@ -462,7 +473,7 @@ class Reckless : public Player {
         healed_ = false;
         return act(Action::Kind::LeaveTown);
       case Place::Battle:
-        return act(game.fightwon ? Action::Kind::Run : Action::Kind::Attack);
+        return act(game.fightwon() ? Action::Kind::Run : Action::Kind::Attack);
       case Place::Lair:
         return act(Action::Kind::EnterLair);
       default:

@@ -10,14 +10,15 @@
 #include <memory>
 #include <vector>
 
-#include "sim/play.h"
+#include "play/engine.h"
+#include "sim/action.h"
 
 namespace ef::sim {
 
 class Player {
  public:
   virtual ~Player() = default;
-  virtual Action next(const HeadlessGame& game) = 0;
+  virtual Action next(const play::Engine& game) = 0;
 };
 
 class Strategy {

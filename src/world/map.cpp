@@ -4,6 +4,7 @@
 
 #include "world/map.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace ef {
@@ -11,37 +12,38 @@ namespace ef {
 bool infields(const GameState& s) { return s.location == Location::Fields; }
 bool incaves(const GameState& s) { return s.location == Location::Caves; }
 
-const std::string& currentmap(const GameState& s) {
+namespace {
+
+const MapText& currentmaptext(const GameState& s) {
   if (infields(s)) return s.fieldmap;
   if (incaves(s) && s.cavelevel >= 0 && s.cavelevel < kCaveMapSlots) {
     return s.cavemaps[static_cast<std::size_t>(s.cavelevel)];
   }
   // A level outside the table is no map either; it reads as the empty one.
-  static const std::string none;
+  static const MapText none;
   if (incaves(s)) return none;
   throw BadLocation(s.location);
 }
+
+}  // namespace
+
+const std::string& currentmap(const GameState& s) { return currentmaptext(s).text(); }
 
 int16 tileat(const GameState& s, int16 dx, int16 dy) {
   const long column = long{s.heropos[0]} + dx;
   const long row = long{s.heropos[1]} + dy;
   if (column < 0 || row < 0) return kWall;
-  const std::string& map = currentmap(s);
 
-  // The row starts after its row-th "/".
-  std::size_t start = 0;
-  for (long r = 0; r < row; ++r) {
-    const std::size_t end = map.find('/', start);
-    if (end == std::string::npos) return kWall;
-    start = end + 1;
-  }
+  const MapText& map = currentmaptext(s);
+  const auto r = static_cast<std::size_t>(row);
+  if (r >= map.rows()) return kWall;
+  const std::size_t start = map.rowstart(r);
   if (start + 1 >= map.size()) return kWall;
 
   // Offset 0 is the border; column c is at offset c + 1. A "/" before it means the
   // row is too short.
   const std::size_t at = start + static_cast<std::size_t>(column) + 1;
-  const std::size_t scanned = (at < map.size() ? at : map.size()) - start;
-  if (std::string_view(map).substr(start, scanned).find('/') != std::string_view::npos) return kWall;
+  if (map.rowend(r) < std::min(at, map.size())) return kWall;
   if (at >= map.size()) return kOpen;
   switch (map[at]) {
     case '1':

@@ -43,7 +43,7 @@ Action step(Direction d) {
 class Figures : public ::testing::Test {
  protected:
   Steady rng;
-  HeadlessGame game{rng, 2};
+  SimulatedGame game{rng, 2};
   GameState& s = game.state;
   std::array<long, kShops> spent() const { return game.result.goldspent; }
 };
@@ -76,26 +76,26 @@ TEST_F(Figures, FlightsFromAWonFightAreNotCounted) {
   s.heropos = {4, 3};  // open ground, with open ground to the north
   rng.value = 0.05f;
   game.apply(step(Direction::North));
-  ASSERT_EQ(game.place, Place::Battle);
+  ASSERT_EQ(game.engine.place(), Place::Battle);
   game.apply(act(Action::Kind::Run));  // a one: the monster holds him
-  EXPECT_EQ(game.place, Place::Battle);
+  EXPECT_EQ(game.engine.place(), Place::Battle);
   rng.value = 0.5f;
   game.apply(act(Action::Kind::Run));  // a four: away
-  EXPECT_EQ(game.place, Place::Map);
+  EXPECT_EQ(game.engine.place(), Place::Map);
   EXPECT_EQ(game.result.flights, 2);
   EXPECT_EQ(game.result.failedflights, 1);
 
   rng.value = 0.05f;
   game.apply(step(Direction::South));
-  ASSERT_EQ(game.place, Place::Battle);
+  ASSERT_EQ(game.engine.place(), Place::Battle);
   s.monsterhp = 1;
   s.attack = 300;
   rng.value = 0.5f;
   game.apply(act(Action::Kind::Attack));
-  ASSERT_TRUE(game.fightwon);
+  ASSERT_TRUE(game.engine.fightwon());
   rng.value = 0.05f;
   game.apply(act(Action::Kind::Run));  // "Leave"
-  EXPECT_EQ(game.place, Place::Map);
+  EXPECT_EQ(game.engine.place(), Place::Map);
   EXPECT_EQ(game.result.flights, 2);
   EXPECT_EQ(game.result.failedflights, 1);
   EXPECT_EQ(game.result.battles, 2);
@@ -105,16 +105,16 @@ TEST_F(Figures, TheDragonsFightIsABattle) {
   s.location = Location::Caves;
   s.cavelevel = 4;
   s.heropos = {1, 5};  // below the lair
-  game.place = Place::Map;
+  game.engine.setplace(Place::Map);
   game.apply(step(Direction::North));
-  ASSERT_EQ(game.place, Place::Lair);
+  ASSERT_EQ(game.engine.place(), Place::Lair);
   game.apply(act(Action::Kind::AvoidLair));
   EXPECT_EQ(game.result.battles, 0);
   game.apply(step(Direction::South));
   game.apply(step(Direction::North));
   game.apply(act(Action::Kind::EnterLair));
-  EXPECT_EQ(game.place, Place::Battle);
-  EXPECT_EQ(game.monster, "Dragon");
+  EXPECT_EQ(game.engine.place(), Place::Battle);
+  EXPECT_EQ(game.engine.monster(), "Dragon");
   EXPECT_EQ(game.result.battles, 1);
 }
 

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The simulator plays the real game: a strategy's choices, applied both to the
-// headless game and, by clicking the controls, to the game's own windows, with the
+// engine and, by clicking the controls, to the game's own windows, with the
 // same stream of draws on each side, leave the two states equal after every action,
 // to the victory, in every language the game speaks: the windows hand the rules the
 // keys of items and monsters, never the names they show.
@@ -288,19 +288,21 @@ class Parity : public ::testing::TestWithParam<const char*> {
   }
 
   // The window the player faces shows what the headless game says he is at.
-  std::optional<std::string> screenmismatch(const sim::HeadlessGame& h) {
+  std::optional<std::string> screenmismatch(const sim::SimulatedGame& h) {
     const bool shown[] = {town().isVisible(), map().isVisible(), battle().isVisible()};
-    const bool expected[] = {h.place == Place::Town, h.place == Place::Map, h.place == Place::Battle};
+    const bool expected[] = {h.engine.place() == Place::Town, h.engine.place() == Place::Map,
+                             h.engine.place() == Place::Battle};
     const char* names[] = {"town", "map", "battle"};
     for (int i = 0; i < 3; ++i) {
       if (shown[i] != expected[i])
         return std::string("the ") + names[i] + " window is " + (shown[i] ? "shown" : "hidden");
     }
-    if (h.place == Place::Battle && battle().monstername() != h.monster)
-      return "the monster: windows " + battle().monstername() + ", headless " + h.monster;
-    if (h.place == Place::Battle && (battle().CmdRun->text() == FrmBattle::tr("&Leave")) != h.fightwon)
+    if (h.engine.place() == Place::Battle && battle().monstername() != h.engine.monster())
+      return "the monster: windows " + battle().monstername() + ", headless " + h.engine.monster();
+    if (h.engine.place() == Place::Battle &&
+        (battle().CmdRun->text() == FrmBattle::tr("&Leave")) != h.engine.fightwon())
       return std::string("the fight's end");
-    if (h.place == Place::Died && !game.screen<frmDeath>().isVisible())
+    if (h.engine.place() == Place::Died && !game.screen<frmDeath>().isVisible())
       return std::string("the death screen");
     return std::nullopt;
   }
@@ -314,7 +316,7 @@ class Parity : public ::testing::TestWithParam<const char*> {
 
 TEST_P(Parity, TheSimulatorAndTheWindowsReachTheSameStateStepByStepToTheVictory) {
   startwindows();
-  sim::HeadlessGame h(headlessdraws, kDifficulty, "Hero");
+  sim::SimulatedGame h(headlessdraws, kDifficulty, "Hero");
   const auto player = sim::findstrategy("cautious")->start();
 
   std::set<Kind> kinds;
@@ -327,15 +329,15 @@ TEST_P(Parity, TheSimulatorAndTheWindowsReachTheSameStateStepByStepToTheVictory)
     if (const auto d = difference(game.state, h.state)) FAIL() << "after " << last << ": " << *d;
     ASSERT_EQ(windowdraws.drawn, headlessdraws.drawn) << "draws taken, after " << last;
     if (const auto m = screenmismatch(h)) FAIL() << "after " << last << ": " << *m;
-    if (done == kActions || h.place == Place::Won || h.place == Place::Died) break;
+    if (done == kActions || h.engine.place() == Place::Won || h.engine.place() == Place::Died) break;
 
-    const Action a = player->next(h);
+    const Action a = player->next(h.engine);
     last = "action " + std::to_string(done + 1) + " (" + sim::describe(a) + ")";
-    const bool fighting = h.place == Place::Battle;
+    const bool fighting = h.engine.place() == Place::Battle;
     h.apply(a);
-    if (h.place == Place::Lair) {
+    if (h.engine.place() == Place::Lair) {
       // The windows ask during the step itself: the answer goes in before the click.
-      const Action answer = player->next(h);
+      const Action answer = player->next(h.engine);
       h.apply(answer);
       dialogs.answer(answer.kind == Kind::EnterLair ? Answer::Yes : Answer::No);
       last += " and " + sim::describe(answer);
@@ -343,7 +345,7 @@ TEST_P(Parity, TheSimulatorAndTheWindowsReachTheSameStateStepByStepToTheVictory)
     }
     click(a);
     ASSERT_EQ(dialogs.unanswered, 0) << "after " << last;
-    if (!fighting && h.place == Place::Battle) ++battles;
+    if (!fighting && h.engine.place() == Place::Battle) ++battles;
     kinds.insert(a.kind);
     places.insert(h.state.location == Location::Caves ? "mines " + std::to_string(h.state.cavelevel)
                                                       : std::string(locationname(h.state.location)));
@@ -360,7 +362,7 @@ TEST_P(Parity, TheSimulatorAndTheWindowsReachTheSameStateStepByStepToTheVictory)
     EXPECT_TRUE(kinds.count(k)) << "no " << sim::describe(a);
   }
   EXPECT_TRUE(places.count("mines 4"));
-  ASSERT_EQ(h.place, Place::Won);
+  ASSERT_EQ(h.engine.place(), Place::Won);
   auto& story = game.screen<frmStory>();
   EXPECT_TRUE(story.isVisible());
   EXPECT_EQ(story.currentstory, Story::Victory);

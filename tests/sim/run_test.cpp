@@ -61,7 +61,7 @@ TEST(SimRun, AGameNotEndedWithinTheStepLimitIsUnfinished) {
 // The backpack screen lists only what the backpack holds.
 TEST(SimPlay, NothingIsWornThatTheBackpackDoesNotHold) {
   Rng rng;
-  HeadlessGame game(rng, 2);
+  SimulatedGame game(rng, 2);
   const std::string best = blacksmithwares(game.state).back();
   Action wear;
   wear.kind = Action::Kind::Wear;
