@@ -41,6 +41,7 @@
 #include "core/catalog.h"
 #include "core/eventlist.h"
 #include "soak/invariants.h"
+#include "support/privatesettings.h"
 #include "story/frmEntrance.h"
 #include "ui/Dialogs.h"
 #include "ui/Game.h"
@@ -356,6 +357,8 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext&, const QString& me
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(quietOffscreen);
+  // Random clicks reach the Sound and Language menus: never the player's own settings.
+  const ef::test::PrivateSettings settings;
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   ef::soak::Options o;

@@ -10,9 +10,11 @@
 #include <QApplication>
 
 #include "support/overflow.h"
+#include "support/privatesettings.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const ef::test::PrivateSettings settings;
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   ::testing::InitGoogleTest(&argc, argv);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -133,6 +134,13 @@ TEST_F(LanguageMenu, AChoiceIsKeptAndSaidToApplyAtTheNextStartInTheLanguageChose
 
 // The language a fresh game starts in, in a process of its own: the desktop's
 // variables are read once, when the program starts.
+// A test that chooses a language or a sound level never changes the player's own
+// game: the test programs keep the settings in a folder of their own.
+TEST(LanguageAtStart, NoTestWritesThePlayersOwnSettings) {
+  const QString file = QSettings(QStringLiteral("Emberfall"), QStringLiteral("Emberfall")).fileName();
+  EXPECT_FALSE(file.startsWith(QDir::homePath() + QStringLiteral("/.config/"))) << file.toStdString();
+}
+
 TEST(LanguageAtStart, TheChoiceElseTheDesktopsVariablesDecide) {
   const struct {
     const char* language;  // LANGUAGE

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -352,7 +353,8 @@ TEST_F(Heard, TheSoundMenuSetsAndKeepsTheSettings) {
   EXPECT_EQ(loadsoundsettings(), (SoundSettings{false, true, Volume::Loud}));
   const QSettings file(QStringLiteral("Emberfall"), QStringLiteral("Emberfall"));
   EXPECT_EQ(file.allKeys(), (QStringList{"sound/effects", "sound/volume"}));
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 // A screen reader reads the two switches as check items with their state.
