@@ -103,6 +103,13 @@ void Engine::fight(const BattleOutcome& o, bool refreshes, Outcome& out) {
   out.parts.emplace_back(FightState{o.scroll, o.setbar, o.bar, fightwon_, o.fled, o.dragondied});
 }
 
+void Engine::setfight(std::string_view name, bool won) {
+  monster_ = name;
+  fightwon_ = won;
+  place_ = Place::Battle;
+  counter_ = Counter::None;
+}
+
 const Outcome& Engine::newgame() {
   Outcome& out = fresh();
   kitchanged(out);

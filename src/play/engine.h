@@ -137,10 +137,19 @@ struct Outcome {
 // operation: a step allocates nothing once the first few have run.
 class Engine {
  public:
-  explicit Engine(RandomSource& rng) : rng_(rng) {}
+  // An engine with a game of its own, as the simulator plays it.
+  explicit Engine(RandomSource& rng) : state(own_), rng_(rng) {}
+  // An engine acting on a game it does not own: the windows' one game.
+  Engine(GameState& game, RandomSource& rng) : state(game), rng_(rng) {}
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
 
+ private:
+  GameState own_;  // the game of an engine made without one; unused otherwise
+
+ public:
   // Everything a saved game holds, and the fight under way.
-  GameState state;
+  GameState& state;
 
   Place place() const { return place_; }
   Counter counter() const { return counter_; }
@@ -153,6 +162,9 @@ class Engine {
 
   // For a game put together by hand, as a test's fixture does: the hero is at `p`.
   void setplace(Place p) { place_ = p; }
+  // For a fight set up by hand: the monster of that name (its dice rolled already)
+  // is fought, and is dead already when `won`.
+  void setfight(std::string_view name, bool won = false);
 
   // The entrance and the creation screen.
   const Outcome& newgame();  // the content built afresh, the creation screen

@@ -325,5 +325,29 @@ TEST_F(EngineTest, ASavedGameIsTakenUpInTheTown) {
   EXPECT_TRUE(o.has<Refreshed>());
 }
 
+// The windows' engine plays the game they show: the one state, not a copy of it,
+// and a fight set up by hand is fought against its monster.
+TEST(EngineOnAGame, ActsOnTheStateItIsGiven) {
+  Steady rng;
+  GameState game;
+  Engine engine{game, rng};
+  engine.newgame();
+  engine.roll();
+  engine.keep("Brom");
+  EXPECT_EQ(game.heroname, "Brom");
+  EXPECT_EQ(&engine.state, &game);
+
+  game.monsterhp = 1;
+  game.monsterdefense = 0;
+  game.maxhp = game.hp = 500;
+  engine.setfight("Cave Bear");
+  EXPECT_EQ(engine.place(), Place::Battle);
+  const Outcome& o = engine.attack();
+  ASSERT_FALSE(o.refused());
+  EXPECT_LE(game.monsterhp, 0);
+  EXPECT_TRUE(engine.fightwon());
+  EXPECT_EQ(engine.monster(), "Cave Bear");
+}
+
 }  // namespace
 }  // namespace ef::play
