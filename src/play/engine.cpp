@@ -59,10 +59,10 @@ void Engine::checkdeath(Outcome& out, bool infight) {
   moveto(Place::Died, out);
 }
 
-void Engine::beginfight(std::string_view name, Outcome& out) {
+void Engine::beginfight(std::string_view name, std::optional<int16> picture, Outcome& out) {
   monster_ = name;
   fightwon_ = false;
-  out.parts.emplace_back(FightStarted{monster_});
+  out.parts.emplace_back(FightStarted{monster_, picture});
   moveto(Place::Battle, out);
 }
 
@@ -72,11 +72,13 @@ void Engine::steps(const Steps& list, Outcome& out) {
   for (const Event& e : list) {
     out.parts.emplace_back(e);
     switch (e.kind) {
-      case Event::Kind::Battle:
-        beginfight(newencounter(state, rng_).monster->name, out);
+      case Event::Kind::Battle: {
+        const Encounter met = newencounter(state, rng_);
+        beginfight(met.monster->name, met.picture, out);
         break;
+      }
       case Event::Kind::DragonBattle:
-        beginfight(kDragon, out);
+        beginfight(kDragon, kDragonPicture, out);
         break;
       case Event::Kind::Refresh:
         refresh(out);
@@ -100,7 +102,8 @@ void Engine::fight(const BattleOutcome& o, bool refreshes, Outcome& out) {
   for (const BattleEvent& e : o.events) out.parts.emplace_back(e);
   if (refreshes) refresh(out);
   if (o.monsterdied) fightwon_ = true;
-  out.parts.emplace_back(FightState{o.scroll, o.setbar, o.bar, fightwon_, o.fled, o.dragondied});
+  out.parts.emplace_back(
+      FightState{o.scroll, o.setbar, o.bar, fightwon_, o.fled, o.dragondied, o.monsterdied});
 }
 
 void Engine::setfight(std::string_view name, bool won) {

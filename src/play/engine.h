@@ -51,10 +51,11 @@ struct Refreshed {
   StatusRefresh status;
 };
 
-// A fight began with the monster of that name (its key; the dragon's is kDragon).
-// Its dice are rolled already.
+// A fight began with the monster of that name (its key; the dragon's is kDragon)
+// and the picture the encounter drew for it. Its dice are rolled already.
 struct FightStarted {
   std::string monster;
+  std::optional<int16> picture;
 };
 
 // The end of one exchange, flight or use, as the battle screen shows it.
@@ -65,6 +66,7 @@ struct FightState {
   bool won = false;      // the reward was paid: the Run button reads Leave
   bool fled = false;     // the fight is left for the map
   bool victory = false;  // the dragon died: the game is won
+  bool killed = false;   // the monster died in this exchange, flight or use
 };
 
 // What the Use screen does after an item or a skill.
@@ -208,7 +210,7 @@ class Engine {
   void moveto(Place p, Outcome& out);
   void steps(const Steps& steps, Outcome& out);
   void fight(const BattleOutcome& o, bool refreshes, Outcome& out);
-  void beginfight(std::string_view name, Outcome& out);
+  void beginfight(std::string_view name, std::optional<int16> picture, Outcome& out);
   void checkdeath(Outcome& out, bool infight);
   const Outcome& refusal(Refusal why);
   Outcome& fresh();  // the last outcome, emptied for the next operation
