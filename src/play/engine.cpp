@@ -39,6 +39,7 @@ Outcome& Engine::fresh() {
   last_.parts.clear();
   last_.stepped = false;
   last_.kitchanged = false;
+  last_.done = false;
   return last_;
 }
 
@@ -166,6 +167,7 @@ const Outcome& Engine::buy(std::string_view item) {
   Outcome& out = fresh();
   kitchanged(out);
   const ef::Outcome o = buyitem(state, item);
+  out.done = o.done;
   if (o.notice) out.parts.emplace_back(*o.notice);
   if (o.refresh) refresh(out);
   return out;
@@ -176,6 +178,7 @@ const Outcome& Engine::sell(std::string_view item) {
   Outcome& out = fresh();
   kitchanged(out);
   const ef::Outcome o = sellitem(state, item);
+  out.done = o.done;
   if (o.notice) out.parts.emplace_back(*o.notice);
   if (o.refresh) refresh(out);
   return out;
@@ -185,6 +188,7 @@ const Outcome& Engine::heal() {
   if (place_ != Place::Town) return refusal(Refusal::NotHere);
   Outcome& out = fresh();
   const ef::Outcome o = ef::heal(state);
+  out.done = o.done;
   if (o.notice) out.parts.emplace_back(*o.notice);
   if (o.refresh) refresh(out);
   return out;
@@ -194,6 +198,7 @@ const Outcome& Engine::donate() {
   if (place_ != Place::Town) return refusal(Refusal::NotHere);
   Outcome& out = fresh();
   const Donation d = ef::donate(state, rng_);
+  out.done = d.done;
   if (d.notice) out.parts.emplace_back(*d.notice);
   if (d.blessing) out.parts.emplace_back(Blessed{*d.blessing, d.amount});
   refresh(out);
@@ -203,7 +208,7 @@ const Outcome& Engine::donate() {
 const Outcome& Engine::train(Skill skill) {
   if (place_ != Place::Town) return refusal(Refusal::NotHere);
   Outcome& out = fresh();
-  buyskill(state, skill);
+  out.done = buyskill(state, skill);
   refresh(out);
   return out;
 }

@@ -120,6 +120,7 @@ struct Outcome {
   std::vector<Part> parts;
   bool stepped = false;     // the hero took a step on a map (a door's level change is one)
   bool kitchanged = false;  // the backpack or what is worn may have changed: its lists follow
+  bool done = false;        // a shop or the guild did what was asked: a ware or a point changed hands
 
   template <class T>
   const T* find() const {

@@ -267,6 +267,31 @@ TEST_F(EngineTest, ChangesToTheBackpackAndTheBodyAreCounted) {
   EXPECT_EQ(engine.kitchanges(), before + 1);
 }
 
+// The guild's and the shops' screens sound and speak only for what changed hands.
+TEST_F(EngineTest, AShopOrTheGuildSaysWhetherItDidWhatWasAsked) {
+  const struct {
+    const char* what;
+    int gold, skillpoints;
+    bool done;
+    const Outcome& (*op)(Engine&);
+  } cases[] = {
+      {"a purchase paid", 500, 0, true, [](Engine& e) -> const Outcome& { return e.buy("Healing potion"); }},
+      {"a purchase too dear", 0, 0, false,
+       [](Engine& e) -> const Outcome& { return e.buy("Healing potion"); }},
+      {"a skill point spent", 0, 1, true, [](Engine& e) -> const Outcome& { return e.train(Skill::Pound); }},
+      {"no skill point to spend", 0, 0, false,
+       [](Engine& e) -> const Outcome& { return e.train(Skill::Pound); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.gold = static_cast<int16>(c.gold);
+    s.skillpoints = static_cast<int16>(c.skillpoints);
+    const Outcome& o = c.op(engine);
+    ASSERT_FALSE(o.refused());
+    EXPECT_EQ(o.done, c.done);
+  }
+}
+
 TEST_F(EngineTest, TheDragonsKillEndsTheGame) {
   engine.leavetown();
   s.location = Location::Caves;
