@@ -171,8 +171,7 @@ void frmGuild::showskillpoints(const std::string& points) {
 }
 
 void frmGuild::buy(Skill skill) {
-  // The guild is the town's: whatever screen brought the hero there.
-  if (game.engine.place() != play::Place::Town) game.engine.setplace(play::Place::Town);
+  intown(game);
   const play::Outcome& out = game.engine.train(skill);
   if (out.done) {
     game.sounds.play(Sound::SkillRaised);

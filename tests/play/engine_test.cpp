@@ -281,11 +281,16 @@ TEST_F(EngineTest, AShopOrTheGuildSaysWhetherItDidWhatWasAsked) {
       {"a skill point spent", 0, 1, true, [](Engine& e) -> const Outcome& { return e.train(Skill::Pound); }},
       {"no skill point to spend", 0, 0, false,
        [](Engine& e) -> const Outcome& { return e.train(Skill::Pound); }},
+      {"a heal paid", 500, 0, true, [](Engine& e) -> const Outcome& { return e.heal(); }},
+      {"a heal with nothing to heal", 500, 0, false, [](Engine& e) -> const Outcome& { return e.heal(); }},
+      {"a donation", 500, 0, true, [](Engine& e) -> const Outcome& { return e.donate(); }},
+      {"a donation without the gold", 0, 0, false, [](Engine& e) -> const Outcome& { return e.donate(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     s.gold = static_cast<int16>(c.gold);
     s.skillpoints = static_cast<int16>(c.skillpoints);
+    s.hp = std::string(c.what) == "a heal paid" ? 100 : s.maxhp;
     const Outcome& o = c.op(engine);
     ASSERT_FALSE(o.refused());
     EXPECT_EQ(o.done, c.done);
