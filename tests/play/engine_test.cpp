@@ -276,6 +276,10 @@ TEST_F(EngineTest, AShopOrTheGuildSaysWhetherItDidWhatWasAsked) {
     const Outcome& (*op)(Engine&);
   } cases[] = {
       {"a purchase paid", 500, 0, true, [](Engine& e) -> const Outcome& { return e.buy("Healing potion"); }},
+      {"that ware sold back", 0, 0, true,
+       [](Engine& e) -> const Outcome& { return e.sell("Healing potion"); }},
+      {"sold again, when none is left", 0, 0, false,
+       [](Engine& e) -> const Outcome& { return e.sell("Healing potion"); }},
       {"a purchase too dear", 0, 0, false,
        [](Engine& e) -> const Outcome& { return e.buy("Healing potion"); }},
       {"a skill point spent", 0, 1, true, [](Engine& e) -> const Outcome& { return e.train(Skill::Pound); }},
