@@ -191,8 +191,13 @@ void frmStatus::saylevel(const StatusRefresh::Gain& g) {
   if (g.skillpoints > 0) game.speech.say(Spoken::tr("Skill points +%1").arg(g.skillpoints));
 }
 
-void refreshstatus(Game& game) {
-  const StatusRefresh refreshed = statusrefresh(game.state, game.rng);
+void refreshstatus(Game& game) { showrefresh(game, statusrefresh(game.state, game.rng)); }
+
+void showrefresh(Game& game, const play::Outcome& outcome) {
+  if (const auto* r = outcome.find<play::Refreshed>()) showrefresh(game, r->status);
+}
+
+void showrefresh(Game& game, const StatusRefresh& refreshed) {
   if (refreshed.levelled) game.sounds.play(Sound::LevelUp);
   if (refreshed.died) {
     // The death screen stands alone: a dead hero walks, fights, shops and drinks

@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include "core/status.h"
+#include "play/engine.h"
 #include "ui/PictureBox.h"
 #include "ui/Screen.h"
 #include "ui/Shapes.h"
@@ -55,5 +56,9 @@ class frmStatus : public Screen {
 // guild's skill points and the healer's price redrawn for a living hero, the death
 // screen alone for a dead one.
 void refreshstatus(Game& game);
+// The screens' answer to a status refresh already run (by the engine).
+void showrefresh(Game& game, const StatusRefresh& refreshed);
+// ... and the one of an engine's outcome, if it ran one.
+void showrefresh(Game& game, const play::Outcome& outcome);
 
 }  // namespace ef

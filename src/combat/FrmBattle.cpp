@@ -161,6 +161,7 @@ void FrmBattle::beginfight(std::string_view name, std::optional<int16> picture) 
     if (const auto shown = battlePicture(*picture)) PicMonster->setPicture(*shown);
   }
   PicMonster->setAccessibleName(LblMonsterName->text());
+  game.engine.setfight(name);
   game.hide<frmMain>();
   bringforward(*this);
 }
@@ -177,32 +178,32 @@ void FrmBattle::setbar(double twips) {
   HealthBarG->setAccessibleName(text);
 }
 
-void FrmBattle::apply(const BattleOutcome& out, std::string_view item) {
-  for (const BattleEvent& e : out.events) {
-    if (const auto sound = battlecue(e)) game.sounds.play(*sound);
-    const QString text = ef::shown(eventtext(e, monster_, item));
-    if (isline(e.kind)) {
-      lmovelist->addItem(text);
-      game.speech.say(text.trimmed());
-    } else {
-      game.dialogs.message(text, ef::shown(eventtitle(e.kind)));
-    }
+void FrmBattle::line(const BattleEvent& e, std::string_view item) {
+  if (const auto sound = battlecue(e)) game.sounds.play(*sound);
+  const QString text = ef::shown(eventtext(e, monster_, item));
+  if (isline(e.kind)) {
+    lmovelist->addItem(text);
+    game.speech.say(text.trimmed());
+  } else {
+    game.dialogs.message(text, ef::shown(eventtitle(e.kind)));
   }
+}
+
+void FrmBattle::settle(bool scroll, bool setbar, double bar, bool killed, bool victory, int16 maxhp) {
   const double before = HealthBarG->widthTwips();
-  if (out.setbar) setbar(out.bar);
+  if (setbar) this->setbar(bar);
   // After a hit; a miss or a flight leaves the bar as it was, and a kill says itself.
-  if (HealthBarG->widthTwips() != before && !out.monsterdied) game.speech.say(monsterstate());
+  if (HealthBarG->widthTwips() != before && !killed) game.speech.say(monsterstate());
   if (game.state.hp != spokenhp_) {
     spokenhp_ = game.state.hp;
-    game.speech.say(
-        Spoken::tr("Your hit points: %1 of %2").arg(std::max<int>(0, spokenhp_)).arg(game.state.maxhp));
+    game.speech.say(Spoken::tr("Your hit points: %1 of %2").arg(std::max<int>(0, spokenhp_)).arg(maxhp));
   }
-  if (out.scroll) scrollToLast(lmovelist);
+  if (scroll) scrollToLast(lmovelist);
   if (lmovelist->count() > 0) {
     // A screen reader announces the newest line of the fight.
     lmovelist->setAccessibleDescription(lmovelist->item(lmovelist->count() - 1)->text());
   }
-  if (out.monsterdied) {
+  if (killed) {
     CmdRun->setText(tr("&Leave"));
     won_ = true;
     // A disabled button with the keyboard would hand it on at once, and the screen
@@ -215,8 +216,34 @@ void FrmBattle::apply(const BattleOutcome& out, std::string_view item) {
     game.speech.after([this] {
       if (isVisible() && won_) CmdRun->setFocus();
     });
-    if (out.dragondied) wingame(game);
+    if (victory) wingame(game);
   }
+}
+
+void FrmBattle::apply(const BattleOutcome& out, std::string_view item) {
+  for (const BattleEvent& e : out.events) line(e, item);
+  settle(out.scroll, out.setbar, out.bar, out.monsterdied, out.dragondied, game.state.maxhp);
+}
+
+void FrmBattle::render(const play::Outcome& out) {
+  const auto* used = out.find<play::Used>();
+  const std::string_view item = used ? std::string_view(used->item) : std::string_view();
+  for (const play::Part& p : out.parts) {
+    if (const auto* e = std::get_if<BattleEvent>(&p)) line(*e, item);
+  }
+  // The hit points are heard as the fight left them, before a level the refresh
+  // after it gains.
+  int16 maxhp = game.state.maxhp;
+  if (const auto* r = out.find<play::Refreshed>(); r && r->status.levelled)
+    maxhp = sub16(maxhp, r->status.gained.maxhp);
+  if (const auto* f = out.find<play::FightState>())
+    settle(f->scroll, f->setbar, f->bar, f->killed, f->victory, maxhp);
+}
+
+void FrmBattle::engage() {
+  const play::Engine& e = game.engine;
+  if (e.place() != play::Place::Battle || e.monster() != monster_ || e.fightwon() != won_)
+    game.engine.setfight(monster_, won_);
 }
 
 void FrmBattle::saynextattack() {
@@ -228,25 +255,29 @@ void FrmBattle::saynextattack() {
 }
 
 void FrmBattle::attack() {
-  apply(exchange(game.state, game.rng, monstername()));
-  refreshstatus(game);
+  engage();
+  const play::Outcome& out = game.engine.attack();
+  render(out);
+  showrefresh(game, out);
 }
 
 void FrmBattle::run() {
-  const BattleOutcome out = flee(game.state, game.rng, monstername(), won());
-  if (out.fled) {
+  engage();
+  const bool won = won_;
+  const play::Outcome& out = game.engine.run();
+  if (const auto* f = out.find<play::FightState>(); f && f->fled) {
     game.sounds.play(Sound::Flee);
-    if (!won()) game.speech.say(Spoken::tr("You got away!"));  // before the place he is back on
-    leave();
+    if (!won) game.speech.say(Spoken::tr("You got away!"));  // before the place he is back on
+    leave(out);
     return;
   }
-  apply(out);
-  refreshstatus(game);
+  render(out);
+  showrefresh(game, out);
 }
 
-void FrmBattle::leave() {
+void FrmBattle::leave(const play::Outcome& fled) {
   hide();
-  refreshstatus(game);
+  showrefresh(game, fled);
   game.screen<frmMain>().show();
 }
 
@@ -269,9 +300,13 @@ void FrmBattle::hideEvent(QHideEvent* event) {
 }
 
 void startbattle(Game& game) {
-  auto& battle = game.screen<FrmBattle>();
   const Encounter met = newencounter(game.state, game.rng);
-  battle.beginfight(met.monster->name, met.picture);
+  startbattle(game, met.monster->name, met.picture);
+}
+
+void startbattle(Game& game, std::string_view monster, std::optional<int16> picture) {
+  auto& battle = game.screen<FrmBattle>();
+  battle.beginfight(monster, picture);
   // The Use screen is made ready for this monster, though it stays hidden.
   game.screen<FrmUse>().form_load();
   battle.CmdAttack->setFocus();

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "combat/battle.h"
+#include "play/engine.h"
 #include "ui/PictureBox.h"
 #include "ui/Screen.h"
 #include "ui/Shapes.h"
@@ -35,6 +36,11 @@ class FrmBattle : public Screen {
   // bar, and the end of the fight when the monster died (the dragon's death wins the
   // game). `item` is the bomb a Toss line names.
   void apply(const BattleOutcome& outcome, std::string_view item = {});
+  // The same for what the engine's fight operation returned; its status refresh is
+  // the caller's to show, after whatever else the action brings.
+  void render(const play::Outcome& outcome);
+  // The fight's buttons act on the fight this screen shows, whatever set it up.
+  void engage();
   // After a skill: what the next Attack brings, for a player who cannot read the
   // rule off the screen.
   void saynextattack();
@@ -66,7 +72,11 @@ class FrmBattle : public Screen {
   void run();
   void use();
   void setbar(double twips);
-  void leave();
+  void leave(const play::Outcome& fled);
+  void line(const BattleEvent& e, std::string_view item);
+  // After the lines: the bar, the hit points heard (of `maxhp`), the newest line, and
+  // the end of the fight when the monster was `killed`.
+  void settle(bool scroll, bool setbar, double bar, bool killed, bool victory, int16 maxhp);
   bool won() const;
 
   std::string monster_;
@@ -77,6 +87,8 @@ class FrmBattle : public Screen {
 // A random battle: picks and scales a monster for the current level, resets the
 // battle screen and shows it in place of the map window.
 void startbattle(Game& game);
+// A fight the engine began: with that monster, shown with that picture.
+void startbattle(Game& game, std::string_view monster, std::optional<int16> picture);
 
 // The dragon is dead: the play screens go and the victory story begins.
 void wingame(Game& game);

@@ -137,15 +137,36 @@ Skill FrmUse::chosenskill() const {
   return Skill::None;
 }
 
+namespace {
+
+// The fight's lines and boxes of an engine's outcome, as the sound cues read them.
+UseOutcome asused(const play::Outcome& out) {
+  UseOutcome u;
+  for (const play::Part& p : out.parts) {
+    if (const auto* e = std::get_if<BattleEvent>(&p)) u.battle.events.add(*e);
+  }
+  if (const auto* used = out.find<play::Used>()) {
+    u.item = used->item;
+    u.acted = used->acted;
+    u.hideuse = used->hideuse;
+    u.removeline = used->removeline;
+  }
+  return u;
+}
+
+}  // namespace
+
 void FrmUse::useskill() {
   const Skill skill = chosenskill();
-  const UseOutcome out = ef::useskill(game.state, game.rng, skill);
-  if (const auto sound = skillsound(skill, out.battle.events, out.hideuse)) game.sounds.play(*sound);
   auto& battle = game.screen<FrmBattle>();
-  battle.apply(out.battle);
-  if (out.acted) battle.saynextattack();
-  if (out.hideuse) hide();
-  refreshstatus(game);
+  battle.engage();
+  const play::Outcome& out = game.engine.useskill(skill);
+  const UseOutcome used = asused(out);
+  if (const auto sound = skillsound(skill, used.battle.events, used.hideuse)) game.sounds.play(*sound);
+  battle.render(out);
+  if (used.acted) battle.saynextattack();
+  if (used.hideuse) hide();
+  showrefresh(game, out);
 }
 
 void FrmUse::activate() {
@@ -157,17 +178,19 @@ void FrmUse::activate() {
   const int row = List1->currentRow();
   const std::string name = keyof(line);
   auto& battle = game.screen<FrmBattle>();
-  const UseOutcome out = usebattleitem(game.state, name, battle.monstername());
-  if (potiondrunk(out)) game.sounds.play(Sound::Potion);
-  if (out.hideuse) hide();
-  battle.apply(out.battle, out.item);
-  if (out.removeline) {
+  battle.engage();
+  const play::Outcome& out = game.engine.useitem(name);
+  const UseOutcome used = asused(out);
+  if (potiondrunk(used)) game.sounds.play(Sound::Potion);
+  if (used.hideuse) hide();
+  battle.render(out);
+  if (used.removeline) {
     delete List1->takeItem(row);
     // The list would make the next line the chosen one; the player has chosen none.
     List1->setCurrentItem(nullptr);
   }
-  if (!out.acted) return;
-  refreshstatus(game);
+  if (!used.acted) return;
+  showrefresh(game, out);
   if (auto* backpack = game.existing<frmInventory>()) backpack->listrefresh();
 }
 

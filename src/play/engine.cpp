@@ -39,6 +39,7 @@ Outcome& Engine::fresh() {
   last_.parts.clear();
   last_.stepped = false;
   last_.kitchanged = false;
+  last_.done = false;
   return last_;
 }
 
@@ -59,10 +60,10 @@ void Engine::checkdeath(Outcome& out, bool infight) {
   moveto(Place::Died, out);
 }
 
-void Engine::beginfight(std::string_view name, Outcome& out) {
+void Engine::beginfight(std::string_view name, std::optional<int16> picture, Outcome& out) {
   monster_ = name;
   fightwon_ = false;
-  out.parts.emplace_back(FightStarted{monster_});
+  out.parts.emplace_back(FightStarted{monster_, picture});
   moveto(Place::Battle, out);
 }
 
@@ -72,11 +73,13 @@ void Engine::steps(const Steps& list, Outcome& out) {
   for (const Event& e : list) {
     out.parts.emplace_back(e);
     switch (e.kind) {
-      case Event::Kind::Battle:
-        beginfight(newencounter(state, rng_).monster->name, out);
+      case Event::Kind::Battle: {
+        const Encounter met = newencounter(state, rng_);
+        beginfight(met.monster->name, met.picture, out);
         break;
+      }
       case Event::Kind::DragonBattle:
-        beginfight(kDragon, out);
+        beginfight(kDragon, kDragonPicture, out);
         break;
       case Event::Kind::Refresh:
         refresh(out);
@@ -100,7 +103,15 @@ void Engine::fight(const BattleOutcome& o, bool refreshes, Outcome& out) {
   for (const BattleEvent& e : o.events) out.parts.emplace_back(e);
   if (refreshes) refresh(out);
   if (o.monsterdied) fightwon_ = true;
-  out.parts.emplace_back(FightState{o.scroll, o.setbar, o.bar, fightwon_, o.fled, o.dragondied});
+  out.parts.emplace_back(
+      FightState{o.scroll, o.setbar, o.bar, fightwon_, o.fled, o.dragondied, o.monsterdied});
+}
+
+void Engine::setfight(std::string_view name, bool won) {
+  monster_ = name;
+  fightwon_ = won;
+  place_ = Place::Battle;
+  counter_ = Counter::None;
 }
 
 const Outcome& Engine::newgame() {
@@ -156,6 +167,7 @@ const Outcome& Engine::buy(std::string_view item) {
   Outcome& out = fresh();
   kitchanged(out);
   const ef::Outcome o = buyitem(state, item);
+  out.done = o.done;
   if (o.notice) out.parts.emplace_back(*o.notice);
   if (o.refresh) refresh(out);
   return out;
@@ -166,6 +178,7 @@ const Outcome& Engine::sell(std::string_view item) {
   Outcome& out = fresh();
   kitchanged(out);
   const ef::Outcome o = sellitem(state, item);
+  out.done = o.done;
   if (o.notice) out.parts.emplace_back(*o.notice);
   if (o.refresh) refresh(out);
   return out;
@@ -175,6 +188,7 @@ const Outcome& Engine::heal() {
   if (place_ != Place::Town) return refusal(Refusal::NotHere);
   Outcome& out = fresh();
   const ef::Outcome o = ef::heal(state);
+  out.done = o.done;
   if (o.notice) out.parts.emplace_back(*o.notice);
   if (o.refresh) refresh(out);
   return out;
@@ -184,6 +198,7 @@ const Outcome& Engine::donate() {
   if (place_ != Place::Town) return refusal(Refusal::NotHere);
   Outcome& out = fresh();
   const Donation d = ef::donate(state, rng_);
+  out.done = d.done;
   if (d.notice) out.parts.emplace_back(*d.notice);
   if (d.blessing) out.parts.emplace_back(Blessed{*d.blessing, d.amount});
   refresh(out);
@@ -193,7 +208,7 @@ const Outcome& Engine::donate() {
 const Outcome& Engine::train(Skill skill) {
   if (place_ != Place::Town) return refusal(Refusal::NotHere);
   Outcome& out = fresh();
-  buyskill(state, skill);
+  out.done = buyskill(state, skill);
   refresh(out);
   return out;
 }

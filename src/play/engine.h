@@ -51,10 +51,11 @@ struct Refreshed {
   StatusRefresh status;
 };
 
-// A fight began with the monster of that name (its key; the dragon's is kDragon).
-// Its dice are rolled already.
+// A fight began with the monster of that name (its key; the dragon's is kDragon)
+// and the picture the encounter drew for it. Its dice are rolled already.
 struct FightStarted {
   std::string monster;
+  std::optional<int16> picture;
 };
 
 // The end of one exchange, flight or use, as the battle screen shows it.
@@ -65,6 +66,7 @@ struct FightState {
   bool won = false;      // the reward was paid: the Run button reads Leave
   bool fled = false;     // the fight is left for the map
   bool victory = false;  // the dragon died: the game is won
+  bool killed = false;   // the monster died in this exchange, flight or use
 };
 
 // What the Use screen does after an item or a skill.
@@ -118,6 +120,7 @@ struct Outcome {
   std::vector<Part> parts;
   bool stepped = false;     // the hero took a step on a map (a door's level change is one)
   bool kitchanged = false;  // the backpack or what is worn may have changed: its lists follow
+  bool done = false;        // a shop or the guild did what was asked: a ware or a point changed hands
 
   template <class T>
   const T* find() const {
@@ -137,10 +140,19 @@ struct Outcome {
 // operation: a step allocates nothing once the first few have run.
 class Engine {
  public:
-  explicit Engine(RandomSource& rng) : rng_(rng) {}
+  // An engine with a game of its own, as the simulator plays it.
+  explicit Engine(RandomSource& rng) : state(own_), rng_(rng) {}
+  // An engine acting on a game it does not own: the windows' one game.
+  Engine(GameState& game, RandomSource& rng) : state(game), rng_(rng) {}
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
 
+ private:
+  GameState own_;  // the game of an engine made without one; unused otherwise
+
+ public:
   // Everything a saved game holds, and the fight under way.
-  GameState state;
+  GameState& state;
 
   Place place() const { return place_; }
   Counter counter() const { return counter_; }
@@ -153,6 +165,9 @@ class Engine {
 
   // For a game put together by hand, as a test's fixture does: the hero is at `p`.
   void setplace(Place p) { place_ = p; }
+  // For a fight set up by hand: the monster of that name (its dice rolled already)
+  // is fought, and is dead already when `won`.
+  void setfight(std::string_view name, bool won = false);
 
   // The entrance and the creation screen.
   const Outcome& newgame();  // the content built afresh, the creation screen
@@ -196,7 +211,7 @@ class Engine {
   void moveto(Place p, Outcome& out);
   void steps(const Steps& steps, Outcome& out);
   void fight(const BattleOutcome& o, bool refreshes, Outcome& out);
-  void beginfight(std::string_view name, Outcome& out);
+  void beginfight(std::string_view name, std::optional<int16> picture, Outcome& out);
   void checkdeath(Outcome& out, bool infight);
   const Outcome& refusal(Refusal why);
   Outcome& fresh();  // the last outcome, emptied for the next operation

@@ -147,20 +147,24 @@ void frmBlacksmith::pay() {
   const std::string name = selectedtext().toStdString();
   if (!name.empty()) {
     const bool buy = buying();
-    const Outcome o = buy ? buyitem(game.state, name) : sellitem(game.state, name);
-    if (o.done) game.sounds.play(buy ? Sound::Buy : Sound::Sell);
-    if (!tell(game, o)) return;
-    if (!buy && o.done) delete itemlistbox->takeItem(itemlistbox->currentRow());
-    if (o.done) {
+    intown(game);
+    const play::Outcome& out = buy ? game.engine.buy(name) : game.engine.sell(name);
+    if (out.done) game.sounds.play(buy ? Sound::Buy : Sound::Sell);
+    tell(game, out);
+    if (!out.has<play::Refreshed>()) return;
+    if (!buy && out.done) delete itemlistbox->takeItem(itemlistbox->currentRow());
+    if (out.done) {
       const QString ware = shownitem(name, Fill::ItemObject);
       game.speech.say(
           (buy ? Spoken::tr("Bought %1; you have %2 gold") : Spoken::tr("Sold %1; you have %2 gold"))
               .arg(ware)
               .arg(game.state.gold));
     }
-  } else {
-    game.speech.say(nothingChosen());
+    showrefresh(game, out);
+    game.screen<frmInventory>().listrefresh();
+    return;
   }
+  game.speech.say(nothingChosen());
   refreshstatus(game);
   game.screen<frmInventory>().listrefresh();
 }

@@ -171,11 +171,13 @@ void frmGuild::showskillpoints(const std::string& points) {
 }
 
 void frmGuild::buy(Skill skill) {
-  if (buyskill(game.state, skill)) {
+  intown(game);
+  const play::Outcome& out = game.engine.train(skill);
+  if (out.done) {
     game.sounds.play(Sound::SkillRaised);
     rows()[skillindex(skill)].show->setText(QString::number(skilllevel(game.state, skill)));
   }
-  refreshstatus(game);
+  showrefresh(game, out);
   describerows();
   game.speech.say(rowtext(skill));
 }

@@ -106,41 +106,48 @@ void frmhealer::rowselected() {
 void frmhealer::buy() {
   const std::string name = selectedrow(Items).toStdString();
   if (!name.empty()) {
-    const Outcome o = ef::buyitem(game.state, name);
-    if (o.done) game.sounds.play(Sound::Buy);
-    if (!tell(game, o)) return;
-    if (o.done) {
+    intown(game);
+    const play::Outcome& out = game.engine.buy(name);
+    if (out.done) game.sounds.play(Sound::Buy);
+    tell(game, out);
+    if (!out.has<play::Refreshed>()) return;
+    if (out.done) {
       game.speech.say(Spoken::tr("Bought %1; you have %2 gold")
                           .arg(shownitem(name, Fill::ItemObject))
                           .arg(game.state.gold));
     }
-  } else {
-    game.speech.say(nothingChosen());
+    game.screen<frmInventory>().listrefresh();
+    showrefresh(game, out);
+    return;
   }
+  game.speech.say(nothingChosen());
   game.screen<frmInventory>().listrefresh();
   refreshstatus(game);
 }
 
 void frmhealer::heal() {
   const GameState& s = game.state;
-  const Outcome o = ef::heal(game.state);
-  if (o.done) {
+  intown(game);
+  const play::Outcome& out = game.engine.heal();
+  if (out.done) {
     game.sounds.play(Sound::Heal);
     game.speech.say(Spoken::tr("Healed to %1 hit points; you have %2 gold").arg(s.hp).arg(s.gold));
-  } else if (!o.notice) {
+  } else if (!out.has<Notice>()) {
     game.speech.say(Spoken::tr("Hit points %1 of %2").arg(s.hp).arg(s.maxhp));  // nothing to heal
   }
-  if (tell(game, o)) refreshstatus(game);
+  tell(game, out);
+  showrefresh(game, out);
 }
 
 void frmhealer::donate() {
-  const Donation d = ef::donate(game.state, game.rng);
-  if (d.done) {
+  intown(game);
+  const play::Outcome& out = game.engine.donate();
+  if (out.done) {
     game.sounds.play(Sound::Donate);
     game.speech.say(Spoken::tr("You gave %1 gold; you have %2 gold").arg(kDonation).arg(game.state.gold));
   }
-  tell(game, d);
-  refreshstatus(game);
+  tell(game, out);
+  showrefresh(game, out);
 }
 
 void frmhealer::leave() {

@@ -67,6 +67,17 @@ bool tell(Game& game, const Outcome& outcome) {
   return outcome.refresh;
 }
 
+void tell(Game& game, const play::Outcome& outcome) {
+  for (const play::Part& p : outcome.parts) {
+    if (const auto* notice = std::get_if<Notice>(&p))
+      game.dialogs.message(shown(notice->text), shown(notice->title));
+  }
+}
+
+void intown(Game& game) {
+  if (game.engine.place() != play::Place::Town) game.engine.setplace(play::Place::Town);
+}
+
 void showdescription(Game& game, const QString& name) {
   if (name.isEmpty()) {
     game.speech.say(nothingChosen());

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "play/engine.h"
 #include "town/trade.h"
 #include "ui/PictureBox.h"
 
@@ -33,6 +34,10 @@ QString selectedrow(const QListWidget* list);
 
 // Shows the trade's message, if any; returns whether the redraws follow.
 bool tell(Game& game, const Outcome& outcome);
+// The same for an engine's outcome: its notices, in order.
+void tell(Game& game, const play::Outcome& outcome);
+// The town's counters act in the town, whatever screen brought the hero there.
+void intown(Game& game);
 
 // The item's description in a message box; nothing for an empty one.
 void showdescription(Game& game, const QString& name);

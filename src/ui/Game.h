@@ -14,6 +14,7 @@
 
 #include "core/gamestate.h"
 #include "core/random.h"
+#include "play/engine.h"
 #include "ui/Accessible.h"
 #include "ui/Dialogs.h"
 #include "ui/Pictures.h"
@@ -33,6 +34,8 @@ class Game {
   GameState state;
   Dialogs& dialogs;
   RandomSource& rng;
+  // Every player action of the map and the fight, acting on `state`.
+  play::Engine engine{state, rng};
   Pictures pictures;
   // What the player hears of each action, through the screen reader.
   Speech speech;

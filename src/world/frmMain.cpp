@@ -189,22 +189,29 @@ void frmMain::guarded(Handler&& handler) {
   }
 }
 
+void frmMain::onmap() {
+  if (game.engine.place() != play::Place::Map) game.engine.setplace(play::Place::Map);
+}
+
 void frmMain::door(bool down) {
+  onmap();
   const Location from = game.state.location;
   const int16 level = game.state.cavelevel;
-  const Steps steps = down ? cavesbutton(game.state, game.rng) : exitcbutton(game.state, game.rng);
+  const play::Outcome& out = down ? game.engine.down() : game.engine.up();
   if (const auto sound = doorsound(from, level, game.state, down)) game.sounds.play(*sound);
-  apply(steps);
+  render(out.parts);
 }
 
 void frmMain::step(Direction d) {
   guarded([&] {
-    const Steps steps = walk(game.state, game.rng, d);
-    game.sounds.play(stepsound(game.state, !steps.empty()));
+    onmap();
+    const play::Outcome& out = game.engine.step(d);
+    const bool moved = out.has<Event>();
+    game.sounds.play(stepsound(game.state, moved));
     // A step into a wall does nothing at all; the player still hears what stopped him.
     static constexpr std::array<std::size_t, 4> kAhead = {7, 13, 17, 11};
-    if (steps.empty()) game.speech.say(mapsquare[kAhead[static_cast<std::size_t>(d)]]->accessibleName());
-    apply(steps);
+    if (!moved) game.speech.say(mapsquare[kAhead[static_cast<std::size_t>(d)]]->accessibleName());
+    render(out.parts);
   });
 }
 
@@ -259,6 +266,8 @@ void frmMain::showEvent(QShowEvent* event) {
 }
 
 void frmMain::entertown() {
+  onmap();
+  game.engine.entertown();
   game.sounds.play(Sound::Gate);
   hide();
   game.screen<frmTown>().show();
@@ -280,58 +289,79 @@ QWidget* frmMain::control(Control c) {
   return this;
 }
 
-void frmMain::apply(const Steps& steps) {
-  for (const Event& e : steps) {
-    if (const auto sound = stepcue(e)) game.sounds.play(*sound);
-    switch (e.kind) {
-      case Event::Kind::Hide:
-        control(e.control)->hide();
-        break;
-      case Event::Kind::Show:
-        control(e.control)->show();
-        break;
-      case Event::Kind::Caption:
-        if (e.control == Control::Window) {
-          setWindowTitle(shown(caption(e.words)));  // the map arrived on is said with the place
-        } else if (auto* b = qobject_cast<QPushButton*>(control(e.control))) {
-          b->setText(shown(caption(e.words)));
-        }
-        break;
-      case Event::Kind::Message: {
-        const MessageBox box = messagebox(e);
-        game.dialogs.message(shown(box.text), shown(box.title), box.yesno ? Buttons::YesNo : Buttons::Ok);
-        if (e.words == Words::WireHurts) {
-          game.speech.say(Spoken::tr("Your hit points: %1 of %2")
-                              .arg(std::max<int>(0, game.state.hp))
-                              .arg(game.state.maxhp));
-        }
-        break;
+void frmMain::render(const std::vector<play::Part>& parts, std::size_t from) {
+  bool dragon = false;  // the fight that starts is the lair's
+  for (std::size_t i = from; i < parts.size(); ++i) {
+    const play::Part& part = parts[i];
+    if (const auto* e = std::get_if<Event>(&part)) {
+      dragon = e->kind == Event::Kind::DragonBattle;
+      if (e->kind != Event::Kind::Ask) {
+        render(*e);
+        continue;
       }
-      case Event::Kind::Ask: {
-        const MessageBox box = messagebox(e);
-        const Answer answer = game.dialogs.message(shown(box.text), shown(box.title), Buttons::YesNo);
-        apply(answerlair(game.state, game.rng, answer != Answer::No));
-        break;
-      }
-      case Event::Kind::ListRefresh:
-        if (auto* backpack = game.existing<frmInventory>()) backpack->listrefresh();
-        break;
-      case Event::Kind::Battle:
-        startbattle(game);
-        break;
-      case Event::Kind::DragonBattle:
-        // The rule has rolled the dragon's dice.
-        game.screen<FrmBattle>().beginfight(kDragon, kDragonPicture);
-        break;
-      case Event::Kind::Refresh:
-        refreshstatus(game);
-        break;
-      case Event::Kind::Redraw:
-        showlocation();
-        if (isVisible()) game.sounds.ambience(placeambience(game.state));
-        for (const Cue& cue : landmarkchimes(game.state)) game.sounds.play(cue.sound, cue.pan);
-        break;
+      if (const auto sound = stepcue(*e)) game.sounds.play(*sound);
+      const MessageBox box = messagebox(*e);
+      const Answer answer = game.dialogs.message(shown(box.text), shown(box.title), Buttons::YesNo);
+      // The answer is an action of its own and takes the engine's outcome: what this
+      // one still holds (a door's redraw) is kept for after it.
+      const std::vector<play::Part> rest(parts.begin() + static_cast<std::ptrdiff_t>(i) + 1, parts.end());
+      render(game.engine.answer(answer != Answer::No).parts);
+      render(rest);
+      return;
     }
+    if (const auto* f = std::get_if<play::FightStarted>(&part)) {
+      if (dragon) {
+        // The dragon's dice are rolled already.
+        game.screen<FrmBattle>().beginfight(f->monster, f->picture);
+      } else {
+        startbattle(game, f->monster, f->picture);
+      }
+    } else if (const auto* r = std::get_if<play::Refreshed>(&part)) {
+      showrefresh(game, r->status);
+    }
+  }
+}
+
+void frmMain::render(const Event& e) {
+  if (const auto sound = stepcue(e)) game.sounds.play(*sound);
+  switch (e.kind) {
+    case Event::Kind::Hide:
+      control(e.control)->hide();
+      break;
+    case Event::Kind::Show:
+      control(e.control)->show();
+      break;
+    case Event::Kind::Caption:
+      if (e.control == Control::Window) {
+        setWindowTitle(shown(caption(e.words)));  // the map arrived on is said with the place
+      } else if (auto* b = qobject_cast<QPushButton*>(control(e.control))) {
+        b->setText(shown(caption(e.words)));
+      }
+      break;
+    case Event::Kind::Message: {
+      const MessageBox box = messagebox(e);
+      game.dialogs.message(shown(box.text), shown(box.title), box.yesno ? Buttons::YesNo : Buttons::Ok);
+      if (e.words == Words::WireHurts) {
+        game.speech.say(Spoken::tr("Your hit points: %1 of %2")
+                            .arg(std::max<int>(0, game.state.hp))
+                            .arg(game.state.maxhp));
+      }
+      break;
+    }
+    case Event::Kind::ListRefresh:
+      if (auto* backpack = game.existing<frmInventory>()) backpack->listrefresh();
+      break;
+    case Event::Kind::Redraw:
+      showlocation();
+      if (isVisible()) game.sounds.ambience(placeambience(game.state));
+      for (const Cue& cue : landmarkchimes(game.state)) game.sounds.play(cue.sound, cue.pan);
+      break;
+    case Event::Kind::Ask:  // asked by the parts' loop, which goes on with the answer
+    case Event::Kind::Battle:
+    case Event::Kind::DragonBattle:
+    case Event::Kind::Refresh:
+      // The engine's next part: the fight that starts, the refresh.
+      break;
   }
 }
 
@@ -369,7 +399,10 @@ void frmMain::resetdoors() {
 }
 
 void leavetown(Game& game, QWidget& town) {
-  leavetown(game.state);
+  // The town's screens do not go through the engine yet: its gate is used from the
+  // town.
+  if (game.engine.place() != play::Place::Town) game.engine.setplace(play::Place::Town);
+  game.engine.leavetown();
   game.sounds.play(Sound::Gate);
   town.hide();
   auto& fields = game.screen<frmMain>();

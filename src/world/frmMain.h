@@ -10,7 +10,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <array>
+#include <vector>
 
+#include "play/engine.h"
 #include "ui/PictureBox.h"
 #include "ui/Screen.h"
 #include "ui/Shapes.h"
@@ -68,7 +70,13 @@ class frmMain : public Screen {
   // Runs a handler; a location without a map ends the program after saying so.
   template <class Handler>
   void guarded(Handler&& handler);
-  void apply(const Steps& steps);
+  // Shows what an action on the map did, part by part: the door controls and
+  // captions, the boxes, the lair's question (its answer is the next action), the
+  // fight that starts, the status refresh, the redrawn map.
+  void render(const std::vector<play::Part>& parts, std::size_t from = 0);
+  void render(const Event& e);
+  // The map's buttons act on the map, whatever screen last moved the hero here.
+  void onmap();
   // What the hero stands on and what lies around him, and the door button that is up:
   // said when the handler ends, as the map then shows them.
   void sayplace();

@@ -267,6 +267,40 @@ TEST_F(EngineTest, ChangesToTheBackpackAndTheBodyAreCounted) {
   EXPECT_EQ(engine.kitchanges(), before + 1);
 }
 
+// The guild's and the shops' screens sound and speak only for what changed hands.
+TEST_F(EngineTest, AShopOrTheGuildSaysWhetherItDidWhatWasAsked) {
+  const struct {
+    const char* what;
+    int gold, skillpoints;
+    bool done;
+    const Outcome& (*op)(Engine&);
+  } cases[] = {
+      {"a purchase paid", 500, 0, true, [](Engine& e) -> const Outcome& { return e.buy("Healing potion"); }},
+      {"that ware sold back", 0, 0, true,
+       [](Engine& e) -> const Outcome& { return e.sell("Healing potion"); }},
+      {"sold again, when none is left", 0, 0, false,
+       [](Engine& e) -> const Outcome& { return e.sell("Healing potion"); }},
+      {"a purchase too dear", 0, 0, false,
+       [](Engine& e) -> const Outcome& { return e.buy("Healing potion"); }},
+      {"a skill point spent", 0, 1, true, [](Engine& e) -> const Outcome& { return e.train(Skill::Pound); }},
+      {"no skill point to spend", 0, 0, false,
+       [](Engine& e) -> const Outcome& { return e.train(Skill::Pound); }},
+      {"a heal paid", 500, 0, true, [](Engine& e) -> const Outcome& { return e.heal(); }},
+      {"a heal with nothing to heal", 500, 0, false, [](Engine& e) -> const Outcome& { return e.heal(); }},
+      {"a donation", 500, 0, true, [](Engine& e) -> const Outcome& { return e.donate(); }},
+      {"a donation without the gold", 0, 0, false, [](Engine& e) -> const Outcome& { return e.donate(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.gold = static_cast<int16>(c.gold);
+    s.skillpoints = static_cast<int16>(c.skillpoints);
+    s.hp = std::string(c.what) == "a heal paid" ? 100 : s.maxhp;
+    const Outcome& o = c.op(engine);
+    ASSERT_FALSE(o.refused());
+    EXPECT_EQ(o.done, c.done);
+  }
+}
+
 TEST_F(EngineTest, TheDragonsKillEndsTheGame) {
   engine.leavetown();
   s.location = Location::Caves;
@@ -323,6 +357,30 @@ TEST_F(EngineTest, ASavedGameIsTakenUpInTheTown) {
   EXPECT_EQ(s.gold, 77);
   EXPECT_EQ(s.cavelevel, 0);
   EXPECT_TRUE(o.has<Refreshed>());
+}
+
+// The windows' engine plays the game they show: the one state, not a copy of it,
+// and a fight set up by hand is fought against its monster.
+TEST(EngineOnAGame, ActsOnTheStateItIsGiven) {
+  Steady rng;
+  GameState game;
+  Engine engine{game, rng};
+  engine.newgame();
+  engine.roll();
+  engine.keep("Brom");
+  EXPECT_EQ(game.heroname, "Brom");
+  EXPECT_EQ(&engine.state, &game);
+
+  game.monsterhp = 1;
+  game.monsterdefense = 0;
+  game.maxhp = game.hp = 500;
+  engine.setfight("Cave Bear");
+  EXPECT_EQ(engine.place(), Place::Battle);
+  const Outcome& o = engine.attack();
+  ASSERT_FALSE(o.refused());
+  EXPECT_LE(game.monsterhp, 0);
+  EXPECT_TRUE(engine.fightwon());
+  EXPECT_EQ(engine.monster(), "Cave Bear");
 }
 
 }  // namespace
