@@ -294,7 +294,7 @@ TEST_F(EngineTest, AShopOrTheGuildSaysWhetherItDidWhatWasAsked) {
     SCOPED_TRACE(c.what);
     s.gold = static_cast<int16>(c.gold);
     s.skillpoints = static_cast<int16>(c.skillpoints);
-    s.hp = std::string(c.what) == "a heal paid" ? 100 : s.maxhp;
+    s.hp = std::string(c.what) == "a heal paid" ? int16{100} : s.maxhp;
     const Outcome& o = c.op(engine);
     ASSERT_FALSE(o.refused());
     EXPECT_EQ(o.done, c.done);
