@@ -189,16 +189,17 @@ void FrmBattle::line(const BattleEvent& e, std::string_view item) {
   }
 }
 
-void FrmBattle::settle(bool scroll, bool setbar, double bar, bool killed, bool victory, int16 maxhp) {
+void FrmBattle::settle(const play::FightState& fight, int16 maxhp) {
   const double before = HealthBarG->widthTwips();
-  if (setbar) this->setbar(bar);
+  if (fight.setbar) setbar(fight.bar);
+  const bool killed = fight.killed;
   // After a hit; a miss or a flight leaves the bar as it was, and a kill says itself.
   if (HealthBarG->widthTwips() != before && !killed) game.speech.say(monsterstate());
   if (game.state.hp != spokenhp_) {
     spokenhp_ = game.state.hp;
     game.speech.say(Spoken::tr("Your hit points: %1 of %2").arg(std::max<int>(0, spokenhp_)).arg(maxhp));
   }
-  if (scroll) scrollToLast(lmovelist);
+  if (fight.scroll) scrollToLast(lmovelist);
   if (lmovelist->count() > 0) {
     // A screen reader announces the newest line of the fight.
     lmovelist->setAccessibleDescription(lmovelist->item(lmovelist->count() - 1)->text());
@@ -216,13 +217,19 @@ void FrmBattle::settle(bool scroll, bool setbar, double bar, bool killed, bool v
     game.speech.after([this] {
       if (isVisible() && won_) CmdRun->setFocus();
     });
-    if (victory) wingame(game);
+    if (fight.victory) wingame(game);
   }
 }
 
 void FrmBattle::apply(const BattleOutcome& out, std::string_view item) {
   for (const BattleEvent& e : out.events) line(e, item);
-  settle(out.scroll, out.setbar, out.bar, out.monsterdied, out.dragondied, game.state.maxhp);
+  play::FightState fight;
+  fight.scroll = out.scroll;
+  fight.setbar = out.setbar;
+  fight.bar = out.bar;
+  fight.killed = out.monsterdied;
+  fight.victory = out.dragondied;
+  settle(fight, game.state.maxhp);
 }
 
 void FrmBattle::render(const play::Outcome& out) {
@@ -236,8 +243,7 @@ void FrmBattle::render(const play::Outcome& out) {
   int16 maxhp = game.state.maxhp;
   if (const auto* r = out.find<play::Refreshed>(); r && r->status.levelled)
     maxhp = sub16(maxhp, r->status.gained.maxhp);
-  if (const auto* f = out.find<play::FightState>())
-    settle(f->scroll, f->setbar, f->bar, f->killed, f->victory, maxhp);
+  if (const auto* f = out.find<play::FightState>()) settle(*f, maxhp);
 }
 
 void FrmBattle::engage() {

@@ -75,8 +75,8 @@ class FrmBattle : public Screen {
   void leave(const play::Outcome& fled);
   void line(const BattleEvent& e, std::string_view item);
   // After the lines: the bar, the hit points heard (of `maxhp`), the newest line, and
-  // the end of the fight when the monster was `killed`.
-  void settle(bool scroll, bool setbar, double bar, bool killed, bool victory, int16 maxhp);
+  // the end of the fight when the monster was killed.
+  void settle(const play::FightState& fight, int16 maxhp);
   bool won() const;
 
   std::string monster_;
