@@ -19,9 +19,9 @@ ef::GameState veteran() {
   ef::GameState s;
   s.maxhp = 64, s.maxep = 30, s.hp = 41, s.ep = 12, s.attack = 15, s.defense = 13;
   s.experience = 2710, s.nextlevel = 5, s.level = 7, s.gold = 1204, s.skillpoints = 1;
-  s.poundpractice = 3.5f, s.berserkpractice = 0.125f, s.smitepractice = 7.25f, s.bandagepractice = 1.5e-05f;
-  s.poundlevel = 4, s.stunlevel = 2, s.berserklevel = 3, s.doublehitlevel = 1, s.smitelevel = 5;
-  s.bandagelevel = 2;
+  // Pound, Stun, Berserk, Double Hit, Smite, Bandage.
+  s.skillpractice = {3.5f, 0, 0.125f, 0, 7.25f, 1.5e-05f};
+  s.skilllevels = {4, 2, 3, 1, 5, 2};
   s.heroname = "Ysolde, the Grey";
   s.treasuretaken = ef::kTrue;
   s.hat = "Great Helm", s.arms = "Iron Gauntlets", s.legs = "Chain Leggings", s.armor = "Plate Mail";

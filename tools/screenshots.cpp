@@ -112,7 +112,7 @@ int main(int argc, char* argv[]) {
   ok &= save(game.screen<ef::frmInventory>(), dir);
   ok &= save(game.screen<ef::frmTown>(), dir);
   s.location = ef::Location::Fields;
-  s.poundlevel = s.stunlevel = s.berserklevel = 1;
+  skilllevel(s, ef::Skill::Pound) = skilllevel(s, ef::Skill::Stun) = skilllevel(s, ef::Skill::Berserk) = 1;
   s.backpack[4] = "Poison bomb";
   ef::startbattle(game);
   auto& battle = game.screen<ef::FrmBattle>();
@@ -143,7 +143,7 @@ int main(int argc, char* argv[]) {
   ok &= save(healer, dir);
   s.level = 6;
   s.skillpoints = 2;
-  s.poundlevel = 1;
+  skilllevel(s, ef::Skill::Pound) = 1;
   ef::refreshstatus(game);
   game.screen<ef::frmGuild>().showguild();
   ok &= save(game.screen<ef::frmGuild>(), dir);

@@ -5,6 +5,7 @@
 #include "character/newhero.h"
 
 #include "character/backpack.h"
+#include "combat/skills.h"
 #include "core/dice.h"
 
 namespace ef {
@@ -34,12 +35,8 @@ void startnewhero(GameState& s, const std::string& name, const HeroRoll& roll) {
   s.backpack[1] = "Leather Breastplate";
   for (int part = 0; part < kBodyParts; ++part) bodypart(s, part)->clear();
 
-  s.poundlevel = 1;
-  s.stunlevel = 0;
-  s.berserklevel = 0;
-  s.doublehitlevel = 0;
-  s.smitelevel = 0;
-  s.bandagelevel = 0;
+  s.skilllevels = {};
+  skilllevel(s, Skill::Pound) = 1;
 
   s.experience = 0;
   s.level = 0;

@@ -185,7 +185,7 @@ void FrmBattle::line(const BattleEvent& e, std::string_view item) {
     lmovelist->addItem(text);
     game.speech.say(text.trimmed());
   } else {
-    game.dialogs.message(text, ef::shown(eventtitle(e.kind)));
+    game.dialogs.message(text, ef::shown(eventtitle(e)));
   }
 }
 

@@ -35,6 +35,22 @@ QFrame* framed(QWidget* parent) {
   return f;
 }
 
+// The option of each skill, in the order of the skills' table, under its cost. Its
+// caption is the skill's name with the letter the translator gave it here.
+struct SkillOption {
+  QRadioButton* FrmUse::*option;
+  const char* name;
+  const char* caption;
+};
+constexpr std::array<SkillOption, kSkills> kOptions = {{
+    {&FrmUse::optpound, "optpound", QT_TRANSLATE_NOOP("ef::FrmUse", "&Pound")},
+    {&FrmUse::Optstun, "Optstun", QT_TRANSLATE_NOOP("ef::FrmUse", "&Stun")},
+    {&FrmUse::Optberserk, "Optberserk", QT_TRANSLATE_NOOP("ef::FrmUse", "&Berserk")},
+    {&FrmUse::Opt2hit, "Opt2hit", QT_TRANSLATE_NOOP("ef::FrmUse", "&Double Hit")},
+    {&FrmUse::optsmite, "optsmite", QT_TRANSLATE_NOOP("ef::FrmUse", "S&mite")},
+    {&FrmUse::optbandaid, "optbandaid", QT_TRANSLATE_NOOP("ef::FrmUse", "Ba&ndage")},
+}};
+
 }  // namespace
 
 FrmUse::FrmUse(Game& g) : Screen(g, "FrmUse", tr("Use"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
@@ -48,28 +64,18 @@ FrmUse::FrmUse(Game& g) : Screen(g, "FrmUse", tr("Use"), WindowOption::NoCloseBo
   skillcolumn->addWidget(LblSkill);
   auto* grid = new QGridLayout;
   skills = new QButtonGroup(this);
-  // The option of each skill, in the order of the skills' table, under its cost. Its
-  // caption is the skill's name with the letter the translator gave it here.
-  const std::array<std::pair<QRadioButton*&, const char*>, kSkills> controls = {{{optpound, "optpound"},
-                                                                                 {Optstun, "Optstun"},
-                                                                                 {Optberserk, "Optberserk"},
-                                                                                 {Opt2hit, "Opt2hit"},
-                                                                                 {optsmite, "optsmite"},
-                                                                                 {optbandaid, "optbandaid"}}};
-  const std::array<const char*, kSkills> captions = {QT_TR_NOOP("&Pound"),   QT_TR_NOOP("&Stun"),
-                                                     QT_TR_NOOP("&Berserk"), QT_TR_NOOP("&Double Hit"),
-                                                     QT_TR_NOOP("S&mite"),   QT_TR_NOOP("Ba&ndage")};
-  for (int i = 0; i < kSkills; ++i) {
-    const SkillRow& k = kSkillTable[static_cast<std::size_t>(i)];
-    auto& [option, name] = controls[static_cast<std::size_t>(i)];
-    option = new QRadioButton(tr(captions[static_cast<std::size_t>(i)]), left);
-    option->setObjectName(QString::fromLatin1(name));
-    auto* cost = new QLabel(tr("%1 EP").arg(k.cost), left);
+  for (std::size_t i = 0; i < kSkillTable.size(); ++i) {
+    const SkillOption& k = kOptions[i];
+    QRadioButton*& option = this->*k.option;
+    option = new QRadioButton(tr(k.caption), left);
+    option->setObjectName(QString::fromLatin1(k.name));
+    auto* cost = new QLabel(tr("%1 EP").arg(kSkillTable[i].cost), left);
     // Heard after the skill's name, not before it as the label of a buddy would be.
     option->setAccessibleDescription(cost->text());
     skills->addButton(option);
-    grid->addWidget(cost, (i / 2) * 2, i % 2);
-    grid->addWidget(option, (i / 2) * 2 + 1, i % 2);
+    const int at = static_cast<int>(i);
+    grid->addWidget(cost, (at / 2) * 2, at % 2);
+    grid->addWidget(option, (at / 2) * 2 + 1, at % 2);
   }
   skillcolumn->addLayout(grid);
   skillcolumn->addStretch();
@@ -122,11 +128,13 @@ void FrmUse::form_load() {
     }
   }
   const auto all = options();
-  for (std::size_t i = 0; i < kSkillTable.size(); ++i) all[i]->setEnabled(s.*kSkillTable[i].level > 0);
+  for (std::size_t i = 0; i < kSkillTable.size(); ++i) all[i]->setEnabled(s.skilllevels[i] > 0);
 }
 
 std::array<QRadioButton*, kSkills> FrmUse::options() const {
-  return {optpound, Optstun, Optberserk, Opt2hit, optsmite, optbandaid};
+  std::array<QRadioButton*, kSkills> all{};
+  for (std::size_t i = 0; i < kOptions.size(); ++i) all[i] = this->*kOptions[i].option;
+  return all;
 }
 
 Skill FrmUse::chosenskill() const {

@@ -48,16 +48,9 @@ constexpr Words kWords[] = {
     {QT_TRANSLATE_NOOP("ef::battle", "You NEED Energy"), QT_TRANSLATE_NOOP("ef::battle", "Whoops")},
     {""},  // a refused potion: the backpack's words
     {""},
-    {QT_TRANSLATE_NOOP("ef::battle", "Your proficiency in pound has increased its level to %1"),
-     QT_TRANSLATE_NOOP("ef::battle", "More Power"), Fill::Text, Value::Fills},
-    {QT_TRANSLATE_NOOP("ef::battle", "Your proficiency in berserk has increased its level to %1"),
-     QT_TRANSLATE_NOOP("ef::battle", "Massive Magic"), Fill::Text, Value::Fills},
-    {QT_TRANSLATE_NOOP("ef::battle", "Your proficiency in smite has increased its level to %1"),
-     QT_TRANSLATE_NOOP("ef::battle", "More Power"), Fill::Text, Value::Fills},
-    {QT_TRANSLATE_NOOP("ef::battle", "Your proficiency in bandaging has increased its level to %1"),
-     QT_TRANSLATE_NOOP("ef::battle", "More Power"), Fill::Text, Value::Fills},
+    {""},  // a skill's level: its row's words
 };
-static_assert(std::size(kWords) == static_cast<std::size_t>(K::BandageLevel) + 1, "a row for every event");
+static_assert(std::size(kWords) == static_cast<std::size_t>(K::SkillLevel) + 1, "a row for every event");
 
 const Words& words(BattleEventKind kind) { return kWords[static_cast<std::size_t>(kind)]; }
 
@@ -68,6 +61,7 @@ bool isline(BattleEventKind kind) { return kind <= K::Toss; }
 Wording eventtext(const BattleEvent& e, std::string_view monster, std::string_view item) {
   if (e.kind == K::FullHealth) return drinkmessage(Drink::FullHealth);
   if (e.kind == K::FullEnergy) return drinkmessage(Drink::FullEnergy);
+  if (e.kind == K::SkillLevel) return Wording(kContext, skillrow(e.skill).rises).with(e.value);
   const Words& w = words(e.kind);
   Wording out(kContext, w.text);
   if (w.name != Fill::Text) out.with(w.name, std::string(w.name == Fill::ItemObject ? item : monster));
@@ -76,7 +70,10 @@ Wording eventtext(const BattleEvent& e, std::string_view monster, std::string_vi
   return out;
 }
 
-Wording eventtitle(BattleEventKind kind) { return {kContext, words(kind).title}; }
+Wording eventtitle(const BattleEvent& e) {
+  if (e.kind == K::SkillLevel) return {kContext, skillrow(e.skill).risentitle};
+  return {kContext, words(e.kind).title};
+}
 
 double healthbarwidth(int16 hp, int16 maxhp) {
   if (maxhp <= 0) return 0;

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "combat/skills.h"
 #include "core/eventlist.h"
 #include "core/gamestate.h"
 #include "core/random.h"
@@ -38,15 +39,13 @@ enum class BattleEventKind : std::uint8_t {
   NeedEnergy,  // a skill refused
   FullHealth,  // a healing potion refused
   FullEnergy,  // a restoring potion refused
-  PoundLevel,  // a skill's level rose to <value>
-  BerserkLevel,
-  SmiteLevel,
-  BandageLevel,
+  SkillLevel,  // the level of <skill> rose to <value>
 };
 
 struct BattleEvent {
   BattleEventKind kind;
   int16 value = 0;
+  Skill skill = Skill::None;  // the skill a SkillLevel names
 };
 
 bool isline(BattleEventKind kind);
@@ -54,7 +53,7 @@ bool isline(BattleEventKind kind);
 // (its key), `item` the bomb thrown.
 Wording eventtext(const BattleEvent& e, std::string_view monster, std::string_view item = {});
 // A message box's own title; empty for the game's title.
-Wording eventtitle(BattleEventKind kind);
+Wording eventtitle(const BattleEvent& e);
 
 // The events of one action, in order. No action shows more than a handful.
 using BattleEvents = EventList<BattleEvent, 12>;

@@ -19,23 +19,23 @@ void pay(GameState& s, int16 cost) { s.ep = s.ep >= cost ? static_cast<int16>(s.
 
 // Each use trains the skill; past 0.95 its level rises and the practice starts over.
 void practise(GameState& s, RandomSource& rng, const SkillRow& k, BattleEvents& events) {
-  float& practice = s.*k.practice;
-  int16& level = s.*k.level;
+  float& practice = skillpractice(s, k.skill);
+  int16& level = skilllevel(s, k.skill);
   practice = practice + rng.draw() / static_cast<float>(level);
   if (practice > 0.95f) {
     level = add16(level, 1);
-    events.add(*k.rises, level);
+    events.add(K::SkillLevel, level, k.skill);
     practice = 0;
   }
 }
 
 // Practice divides by the level, so a trained skill at level 0 acts as if nothing
 // were chosen; but Smite's dice raise its level to 1 before it trains.
-bool actsatlevelzero(const SkillRow& k) { return !k.rises || k.skill == Skill::Smite; }
+bool actsatlevelzero(const SkillRow& k) { return !trained(k) || k.skill == Skill::Smite; }
 
 void pound(GameState& s, RandomSource& rng, const SkillRow& k, BattleEvents& events) {
   pay(s, k.cost);
-  const int16 damage = rolldice(rng, 3, s.*k.level, 1);
+  const int16 damage = rolldice(rng, 3, skilllevel(s, k.skill), 1);
   events.add(K::Pound, damage);
   s.monsterhp = sub16(s.monsterhp, damage);
   practise(s, rng, k, events);
@@ -50,7 +50,7 @@ void stun(GameState& s, const SkillRow& k) {
 
 void berserk(GameState& s, RandomSource& rng, const SkillRow& k, BattleEvents& events) {
   s.skipattack = kFalse;
-  const int16 product = mul16(mul16(s.attack, s.defense), s.*k.level);
+  const int16 product = mul16(mul16(s.attack, s.defense), skilllevel(s, k.skill));
   s.berserkbonus = toInt16(Int(product / 50.0 * 0.5));
   practise(s, rng, k, events);
   events.add(K::Berserk);
@@ -64,7 +64,7 @@ void doublehit(GameState& s, const SkillRow& k) {
 
 void smite(GameState& s, RandomSource& rng, const SkillRow& k, BattleEvents& events) {
   pay(s, k.cost);
-  int16& level = s.*k.level;
+  int16& level = skilllevel(s, k.skill);
   const int16 damage = rolldice(rng, level, level, level);
   events.add(K::Smite, damage);
   s.monsterhp = sub16(s.monsterhp, damage);
@@ -74,7 +74,7 @@ void smite(GameState& s, RandomSource& rng, const SkillRow& k, BattleEvents& eve
 
 void bandage(GameState& s, RandomSource& rng, const SkillRow& k, BattleEvents& events) {
   pay(s, k.cost);
-  const int16 healing = rolldice(rng, 3, s.*k.level, 2);
+  const int16 healing = rolldice(rng, 3, skilllevel(s, k.skill), 2);
   s.hp = add16(s.hp, healing);
   events.add(K::Healed, healing);
   if (s.hp > s.maxhp) s.hp = s.maxhp;
@@ -92,7 +92,7 @@ UseOutcome useskill(GameState& s, RandomSource& rng, Skill skill) {
   out.acted = true;
   if (skill == Skill::None) return out;
   const SkillRow& k = skillrow(skill);
-  if (!actsatlevelzero(k) && s.*k.level < 1) return out;
+  if (!actsatlevelzero(k) && skilllevel(s, k.skill) < 1) return out;
   out.hideuse = true;
   BattleEvents& events = out.battle.events;
   if (skill != Skill::Stun && s.ep < 1) {

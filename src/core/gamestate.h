@@ -71,6 +71,7 @@ inline constexpr int kBackpackSlots = 20;
 inline constexpr int kItemCapacity = 51;
 inline constexpr int kMonsterCapacity = 20;
 inline constexpr int kCaveMapSlots = 6;  // levels 1..4; 0 and 5 stay empty
+inline constexpr int kSkills = 6;        // the warrior skills
 
 struct GameState {
   std::array<std::string, kBackpackSlots> backpack;
@@ -86,18 +87,11 @@ struct GameState {
   // the item catalogue: a hint it checks against the name before trusting it, so
   // nothing that changes what is worn needs to touch it. Not saved.
   std::array<int16, 6> wornentries{};
-  float poundpractice = 0;
-  float stunpractice = 0;
-  float berserkpractice = 0;
-  float doublehitpractice = 0;
-  float smitepractice = 0;
-  float bandagepractice = 0;
-  int16 poundlevel = 0;
-  int16 stunlevel = 0;
-  int16 berserklevel = 0;
-  int16 doublehitlevel = 0;
-  int16 smitelevel = 0;
-  int16 bandagelevel = 0;
+  // Each warrior skill's practice and level, in the order of the skill table
+  // (combat/skills.h): Pound, Stun, Berserk, Double Hit, Smite, Bandage. Stun's and
+  // Double Hit's practice exist but never change.
+  std::array<float, kSkills> skillpractice{};
+  std::array<int16, kSkills> skilllevels{};
   std::array<int16, 2> heropos{};  // column, row
   int16 founditem = 0;
   std::string heroname;

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "character/heroname.h"
+#include "combat/skills.h"
 #include "core/catalog.h"
 
 namespace ef {
@@ -51,14 +52,9 @@ void heroandgear(State& s, Values& v) {
 template <class State, class Values>
 void currentformat(State& s, Values& v) {
   counters(s, v);
-  for (auto* p : {&s.poundpractice, &s.stunpractice, &s.berserkpractice, &s.doublehitpractice,
-                  &s.smitepractice, &s.bandagepractice}) {
-    v.real(*p);
-  }
-  for (auto* l :
-       {&s.poundlevel, &s.stunlevel, &s.berserklevel, &s.doublehitlevel, &s.smitelevel, &s.bandagelevel}) {
-    v.integer(*l);
-  }
+  // Every skill's practice, then every level, in the order of the skill table.
+  for (auto& p : s.skillpractice) v.real(p);
+  for (auto& l : s.skilllevels) v.integer(l);
   heroandgear(s, v);
 }
 
@@ -310,7 +306,8 @@ long long quotient(double x, long long n) {
 void olderformat(GameState& s, Reader& r) {
   counters(s, r);
   for (int i = 0; i < 3; ++i) r.skip();  // lines 13 to 15 hold nothing that is kept
-  for (float* p : {&s.stunpractice, &s.berserkpractice, &s.doublehitpractice, &s.smitepractice}) r.real(*p);
+  for (const Skill k : {Skill::Stun, Skill::Berserk, Skill::DoubleHit, Skill::Smite})
+    r.real(skillpractice(s, k));
   double a = 0;
   int16 b = 0;
   int16 c = 0;
@@ -318,13 +315,14 @@ void olderformat(GameState& s, Reader& r) {
   r.integer(b);
   const double points = a + b;
   r.integer(c);
-  r.integer(s.stunlevel);
-  s.stunlevel = add16(s.stunlevel, c);
-  r.integer(s.berserklevel);
-  r.integer(s.doublehitlevel);
-  r.integer(s.smitelevel);
-  s.poundlevel = add16(s.poundlevel, quotient(points, 4));
-  s.smitelevel = add16(s.smitelevel, quotient(points, 6));
+  int16& stun = skilllevel(s, Skill::Stun);
+  r.integer(stun);
+  stun = add16(stun, c);
+  for (const Skill k : {Skill::Berserk, Skill::DoubleHit, Skill::Smite}) r.integer(skilllevel(s, k));
+  int16& pound = skilllevel(s, Skill::Pound);
+  int16& smite = skilllevel(s, Skill::Smite);
+  pound = add16(pound, quotient(points, 4));
+  smite = add16(smite, quotient(points, 6));
   heroandgear(s, r);
 }
 

@@ -388,14 +388,14 @@ class Cautious : public Player {
     }
     if (s.hp * 5 < s.maxhp * 2) {
       if (const auto potion = findpotion(s, "heal")) return act(Action::Kind::UseItem, *potion);
-      if (s.bandagelevel > 0 && s.ep >= 4 && !s.skipattack) {
+      if (skilllevel(s, ef::Skill::Bandage) > 0 && s.ep >= 4 && !s.skipattack) {
         Action a = act(Action::Kind::Skill);
         a.skill = ef::Skill::Bandage;
         return a;
       }
       if (game.monster() != kDragon) return act(Action::Kind::Run);
     }
-    if (s.doublehitlevel > 0 && s.ep >= 3 && !s.doublehit && !s.skipattack) {
+    if (skilllevel(s, ef::Skill::DoubleHit) > 0 && s.ep >= 3 && !s.doublehit && !s.skipattack) {
       Action a = act(Action::Kind::Skill);
       a.skill = ef::Skill::DoubleHit;
       return a;

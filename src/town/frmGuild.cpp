@@ -24,6 +24,33 @@ class Spoken {
   Q_DECLARE_TR_FUNCTIONS(ef::frmGuild)
 };
 
+// The controls of each row, in the order of the skills' table: its level, its "+"
+// button and the skill's name, which is the button's label, with the letter the
+// translator gave it here.
+struct SkillControls {
+  QLabel* frmGuild::*show;
+  const char* showName;
+  QPushButton* frmGuild::*plus;
+  const char* plusName;
+  QLabel* frmGuild::*label;
+  const char* labelName;
+  const char* caption;
+};
+constexpr std::array<SkillControls, kSkills> kRows = {{
+    {&frmGuild::poundshow, "poundshow", &frmGuild::poundcmd, "poundcmd", &frmGuild::Label6, "Label6",
+     QT_TRANSLATE_NOOP("ef::frmGuild", "&Pound")},
+    {&frmGuild::stunshow, "stunshow", &frmGuild::stuncmd, "stuncmd", &frmGuild::Label1, "Label1",
+     QT_TRANSLATE_NOOP("ef::frmGuild", "&Stun")},
+    {&frmGuild::bersshow, "bersshow", &frmGuild::berscmd, "berscmd", &frmGuild::Label2, "Label2",
+     QT_TRANSLATE_NOOP("ef::frmGuild", "&Berserk")},
+    {&frmGuild::dblhitshow, "dblhitshow", &frmGuild::dblhitcmd, "dblhitcmd", &frmGuild::Label3, "Label3",
+     QT_TRANSLATE_NOOP("ef::frmGuild", "&Double Hit")},
+    {&frmGuild::smiteshow, "smiteshow", &frmGuild::smitecmd, "smitecmd", &frmGuild::Label7, "Label7",
+     QT_TRANSLATE_NOOP("ef::frmGuild", "S&mite")},
+    {&frmGuild::showband, "showband", &frmGuild::bandcmd, "bandcmd", &frmGuild::Label5, "Label5",
+     QT_TRANSLATE_NOOP("ef::frmGuild", "B&andage")},
+}};
+
 }  // namespace
 
 frmGuild::frmGuild(Game& g)
@@ -34,46 +61,32 @@ frmGuild::frmGuild(Game& g)
 
   auto* right = new QVBoxLayout;
   auto* table = new QGridLayout;
-  // The controls of each row, in the order of the skills' table.
-  const struct {
-    QLabel*& show;
-    const char* showName;
-    QPushButton*& plus;
-    const char* plusName;
-    QLabel*& label;
-    const char* labelName;
-  } controls[kSkills] = {
-      {poundshow, "poundshow", poundcmd, "poundcmd", Label6, "Label6"},
-      {stunshow, "stunshow", stuncmd, "stuncmd", Label1, "Label1"},
-      {bersshow, "bersshow", berscmd, "berscmd", Label2, "Label2"},
-      {dblhitshow, "dblhitshow", dblhitcmd, "dblhitcmd", Label3, "Label3"},
-      {smiteshow, "smiteshow", smitecmd, "smitecmd", Label7, "Label7"},
-      {showband, "showband", bandcmd, "bandcmd", Label5, "Label5"},
-  };
-  // A row is reached through its skill's name, the "+" button's label, with the
-  // letter the translator gave it here.
-  const char* captions[kSkills] = {QT_TR_NOOP("&Pound"),      QT_TR_NOOP("&Stun"),  QT_TR_NOOP("&Berserk"),
-                                   QT_TR_NOOP("&Double Hit"), QT_TR_NOOP("S&mite"), QT_TR_NOOP("B&andage")};
-  for (int i = 0; i < kSkills; ++i) {
-    const auto& k = controls[i];
-    const SkillRow& skill = kSkillTable[static_cast<std::size_t>(i)];
+  for (std::size_t i = 0; i < kSkillTable.size(); ++i) {
+    const SkillControls& k = kRows[i];
+    const SkillRow& skill = kSkillTable[i];
     const QString name = QCoreApplication::translate(kSkillNames, skill.name.data());
-    k.show = new QLabel(QStringLiteral("0"), this);
-    k.show->setObjectName(QString::fromLatin1(k.showName));
-    k.show->setAlignment(Qt::AlignCenter);
-    k.show->setMinimumWidth(twipsToPixels(600));
-    k.plus = new QPushButton(QStringLiteral("+"), this);
-    k.plus->setObjectName(QString::fromLatin1(k.plusName));
-    k.plus->setAccessibleName(tr("Raise %1").arg(name));
-    k.plus->setFixedWidth(twipsToPixels(600));
-    k.plus->setEnabled(false);
-    k.label = new QLabel(tr(captions[i]), this);
-    k.label->setObjectName(QString::fromLatin1(k.labelName));
-    k.label->setBuddy(k.plus);
-    table->addWidget(k.show, i, 0);
-    table->addWidget(k.plus, i, 1);
-    table->addWidget(k.label, i, 2);
-    connect(k.plus, &QPushButton::clicked, this, [this, s = skill.skill] { buy(s); });
+    QLabel*& show = this->*k.show;
+    show = new QLabel(QStringLiteral("0"), this);
+    show->setObjectName(QString::fromLatin1(k.showName));
+    show->setAlignment(Qt::AlignCenter);
+    show->setMinimumWidth(twipsToPixels(600));
+    QPushButton*& plus = this->*k.plus;
+    plus = new QPushButton(QStringLiteral("+"), this);
+    plus->setObjectName(QString::fromLatin1(k.plusName));
+    plus->setAccessibleName(tr("Raise %1").arg(name));
+    plus->setFixedWidth(twipsToPixels(600));
+    plus->setEnabled(false);
+    QLabel*& label = this->*k.label;
+    label = new QLabel(tr(k.caption), this);
+    label->setObjectName(QString::fromLatin1(k.labelName));
+    label->setBuddy(plus);
+    // A row is reached through its skill's name, which is the "+" button's label.
+    label->installEventFilter(this);
+    const int at = static_cast<int>(i);
+    table->addWidget(show, at, 0);
+    table->addWidget(plus, at, 1);
+    table->addWidget(label, at, 2);
+    connect(plus, &QPushButton::clicked, this, [this, s = skill.skill] { buy(s); });
   }
   right->addLayout(table);
 
@@ -86,15 +99,12 @@ frmGuild::frmGuild(Game& g)
   right->addWidget(CmdLeaveShop);
   row->addLayout(right);
   setCancelButton(CmdLeaveShop);
-  // A row is reached through its skill's name, which is the "+" button's label.
-  for (QLabel* label : {Label6, Label1, Label2, Label3, Label7, Label5}) label->installEventFilter(this);
   fixSize();
   connect(CmdLeaveShop, &QPushButton::clicked, this, [this] { leave(); });
 }
 
 QString frmGuild::rowtext(Skill skill, bool offer) const {
-  const QLabel* names[kSkills] = {Label6, Label1, Label2, Label3, Label7, Label5};
-  const QString name = names[skillindex(skill)]->text().remove(QLatin1Char('&'));
+  const QString name = rows()[skillindex(skill)].name->text().remove(QLatin1Char('&'));
   return Spoken::tr("%1, %2", "a skill's name and its figures").arg(name, figures(skill, offer));
 }
 
@@ -138,12 +148,10 @@ void frmGuild::describerows() {
 }
 
 std::array<frmGuild::Row, kSkills> frmGuild::rows() const {
-  return {{{poundshow, poundcmd, Label6},
-           {stunshow, stuncmd, Label1},
-           {bersshow, berscmd, Label2},
-           {dblhitshow, dblhitcmd, Label3},
-           {smiteshow, smitecmd, Label7},
-           {showband, bandcmd, Label5}}};
+  std::array<Row, kSkills> all{};
+  for (std::size_t i = 0; i < kRows.size(); ++i)
+    all[i] = {this->*kRows[i].show, this->*kRows[i].plus, this->*kRows[i].label};
+  return all;
 }
 
 void frmGuild::showguild() {
@@ -152,7 +160,7 @@ void frmGuild::showguild() {
   for (std::size_t i = 0; i < kSkillTable.size(); ++i) {
     bars_[i] = guildbar(game.state, i);
     all[i].plus->setEnabled(offer[i]);
-    all[i].show->setText(QString::number(game.state.*kSkillTable[i].level));
+    all[i].show->setText(QString::number(game.state.skilllevels[i]));
   }
   describerows();
   // Every row at once: the focus reaches only those that can be raised.

@@ -14,7 +14,7 @@ std::array<bool, kSkills> guildoffer(const GameState& s) {
 
 GuildBar guildbar(const GameState& s, std::size_t row) {
   const SkillRow& k = kSkillTable[row];
-  if (k.once && s.*k.level >= 1) return GuildBar::Learnt;
+  if (k.once && s.skilllevels[row] >= 1) return GuildBar::Learnt;
   if (s.level < k.guildfrom) return GuildBar::NotYet;
   if (s.level > 999) return GuildBar::PastTop;  // past level 999 the guild offers nothing at all
   if (s.skillpoints <= 0) return GuildBar::NoPoints;

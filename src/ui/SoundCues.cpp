@@ -116,23 +116,11 @@ std::optional<Sound> skillsound(Skill skill, const BattleEvents& events, bool us
   for (const BattleEvent& e : events) {
     if (e.kind == BattleEventKind::NeedEnergy) return std::nullopt;
   }
-  switch (skill) {
-    case Skill::Pound:
-      return Sound::Pound;
-    case Skill::Stun:
-      return Sound::Stun;
-    case Skill::Berserk:
-      return Sound::Berserk;
-    case Skill::DoubleHit:
-      return Sound::DoubleHit;
-    case Skill::Smite:
-      return Sound::Smite;
-    case Skill::Bandage:
-      return Sound::Bandage;
-    case Skill::None:
-      break;
-  }
-  return std::nullopt;
+  if (skill == Skill::None) return std::nullopt;
+  // Each skill's sound, in the order of the skills' table.
+  constexpr std::array<Sound, kSkills> kSounds = {Sound::Pound,     Sound::Stun,  Sound::Berserk,
+                                                  Sound::DoubleHit, Sound::Smite, Sound::Bandage};
+  return kSounds[skillindex(skill)];
 }
 
 bool potion(std::string_view type) { return type == "heal" || type == "restore"; }

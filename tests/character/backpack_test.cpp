@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "character/newhero.h"
+#include "combat/skills.h"
 #include "core/catalog.h"
 #include "core/status.h"
 #include "testing/ScriptedRandom.h"
@@ -69,11 +70,11 @@ TEST(NewHero, RollsInOrderAndKeepWritesOnlyTheHero) {
   s.treasuretaken = kTrue;
   s.berserkbonus = 4;
   s.difficulty = Difficulty::Easy;
-  s.smitepractice = 2.5f;
+  skillpractice(s, Skill::Smite) = 2.5f;
   s.location = Location::Death;
   s.weapon = "Claymore";
   s.backpack[7] = "Key";
-  s.smitelevel = 3;
+  skilllevel(s, Skill::Smite) = 3;
   s.level = 6;
   s.experience = 500;
   startnewhero(s, "Ada", HeroRoll{15, 12, 7, 4, 9});
@@ -87,8 +88,8 @@ TEST(NewHero, RollsInOrderAndKeepWritesOnlyTheHero) {
   EXPECT_EQ(s.backpack[1], "Leather Breastplate");
   EXPECT_EQ(s.backpack[7], "");
   EXPECT_EQ(s.weapon, "");
-  EXPECT_EQ(s.poundlevel, 1);
-  EXPECT_EQ(s.smitelevel, 0);
+  EXPECT_EQ(skilllevel(s, Skill::Pound), 1);
+  EXPECT_EQ(skilllevel(s, Skill::Smite), 0);
   EXPECT_EQ(s.level, 0);
   EXPECT_EQ(s.experience, 0);
   EXPECT_EQ(s.nextlevel, 100);
@@ -98,7 +99,7 @@ TEST(NewHero, RollsInOrderAndKeepWritesOnlyTheHero) {
   EXPECT_EQ(s.treasuretaken, kTrue);
   EXPECT_EQ(s.berserkbonus, 4);
   EXPECT_EQ(s.difficulty, Difficulty::Easy);
-  EXPECT_EQ(s.smitepractice, 2.5f);
+  EXPECT_EQ(skillpractice(s, Skill::Smite), 2.5f);
   EXPECT_EQ(s.location, Location::Death);
 }
 

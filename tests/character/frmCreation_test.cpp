@@ -159,18 +159,18 @@ class SecondGame : public Creation {
     s.legs = "Chainmail Leggings";
     s.shield = "Tower Shield";
     s.weapon = "Claymore";
-    s.poundlevel = 4;
-    s.stunlevel = 2;
-    s.berserklevel = 3;
-    s.doublehitlevel = 1;
-    s.smitelevel = 5;
-    s.bandagelevel = 2;
-    s.poundpractice = 1.5f;
-    s.stunpractice = 2.5f;
-    s.berserkpractice = 3.5f;
-    s.doublehitpractice = 4.5f;
-    s.smitepractice = 5.5f;
-    s.bandagepractice = 6.5f;
+    skilllevel(s, Skill::Pound) = 4;
+    skilllevel(s, Skill::Stun) = 2;
+    skilllevel(s, Skill::Berserk) = 3;
+    skilllevel(s, Skill::DoubleHit) = 1;
+    skilllevel(s, Skill::Smite) = 5;
+    skilllevel(s, Skill::Bandage) = 2;
+    skillpractice(s, Skill::Pound) = 1.5f;
+    skillpractice(s, Skill::Stun) = 2.5f;
+    skillpractice(s, Skill::Berserk) = 3.5f;
+    skillpractice(s, Skill::DoubleHit) = 4.5f;
+    skillpractice(s, Skill::Smite) = 5.5f;
+    skillpractice(s, Skill::Bandage) = 6.5f;
     for (auto& slot : s.backpack) slot = "Smoke bomb";
     s.experience = 700;
     s.level = 7;
@@ -198,9 +198,7 @@ TEST_F(SecondGame, StartsCleanInEverythingKeepWrites) {
   keep(c);
   for (const std::string* slot : {&s.hat, &s.armor, &s.arms, &s.legs, &s.shield, &s.weapon})
     EXPECT_EQ(*slot, "");
-  EXPECT_EQ((std::array<int, 6>{s.poundlevel, s.stunlevel, s.berserklevel, s.doublehitlevel, s.smitelevel,
-                                s.bandagelevel}),
-            (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(s.skilllevels, (std::array<int16, kSkills>{1, 0, 0, 0, 0, 0}));
   EXPECT_EQ(s.experience, 0);
   EXPECT_EQ(s.level, 0);
   EXPECT_EQ(s.nextlevel, 100);
@@ -227,9 +225,7 @@ TEST_F(SecondGame, KeepsWhatKeepDoesNotWrite) {
   EXPECT_EQ(s.treasuretaken, kTrue);
   EXPECT_EQ(s.berserkbonus, 5);
   EXPECT_EQ(s.difficulty, Difficulty::Hard);
-  EXPECT_EQ((std::array<float, 6>{s.poundpractice, s.stunpractice, s.berserkpractice, s.doublehitpractice,
-                                  s.smitepractice, s.bandagepractice}),
-            (std::array<float, 6>{1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f}));
+  EXPECT_EQ(s.skillpractice, (std::array<float, kSkills>{1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f}));
   // The panel shows the carried Berserk bonus on top of the new hero's numbers,
   // and no bonus of the old equipment.
   auto& panel = game.screen<frmStatus>();

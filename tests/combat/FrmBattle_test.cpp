@@ -238,7 +238,7 @@ TEST_F(UseScreen, ListsUsableItemsAndEnablesSkillsByLevel) {
     EXPECT_FALSE(o->isEnabled()) << o->objectName().toStdString();
   }
   u.optsmite->setChecked(true);  // chosen at an earlier opening, with a level since lost
-  s.stunlevel = 2;
+  skilllevel(s, Skill::Stun) = 2;
   u.form_load();
   EXPECT_TRUE(u.Optstun->isEnabled());
   EXPECT_TRUE(u.optsmite->isChecked());
@@ -269,7 +269,8 @@ TEST_F(UseScreen, EachSkillStandsUnderItsCost) {
 }
 
 TEST_F(UseScreen, EnterUsesTheChosenSkill) {
-  s.poundlevel = s.stunlevel = s.berserklevel = s.doublehitlevel = s.smitelevel = s.bandagelevel = 1;
+  skilllevel(s, Skill::Pound) = skilllevel(s, Skill::Stun) = skilllevel(s, Skill::Berserk) =
+      skilllevel(s, Skill::DoubleHit) = skilllevel(s, Skill::Smite) = skilllevel(s, Skill::Bandage) = 1;
   auto& b = fight();
   auto& u = open(b);
   activate(u);

@@ -19,23 +19,6 @@ namespace {
 using test::face;
 using test::fighting;
 
-int16& level(GameState& s, Skill k) {
-  switch (k) {
-    case Skill::Pound:
-      return s.poundlevel;
-    case Skill::Stun:
-      return s.stunlevel;
-    case Skill::Berserk:
-      return s.berserklevel;
-    case Skill::DoubleHit:
-      return s.doublehitlevel;
-    case Skill::Smite:
-      return s.smitelevel;
-    default:
-      return s.bandagelevel;
-  }
-}
-
 struct Effect {
   int monsterhp, hp, ep;
   std::vector<BattleEvent> events;
@@ -47,7 +30,7 @@ Effect run(Skill k, int16 lvl, int16 ep, bool highest, GameState s = fighting())
   s.hp = 5;
   s.monsterhp = 50;
   s.ep = ep;
-  level(s, k) = lvl;
+  skilllevel(s, k) = lvl;
   ScriptedRandom rng;
   const int sides = k == Skill::Smite ? lvl : 3;
   for (int i = 0; i < lvl && (k == Skill::Pound || k == Skill::Smite || k == Skill::Bandage); ++i) {
@@ -85,7 +68,8 @@ TEST(Skills, DamageHealingAndCostByLevel) {
 
 TEST(Skills, LinesAndTheFlagsTheyLeave) {
   GameState s = fighting();
-  s.poundlevel = s.stunlevel = s.berserklevel = s.doublehitlevel = s.smitelevel = s.bandagelevel = 1;
+  skilllevel(s, Skill::Pound) = skilllevel(s, Skill::Stun) = skilllevel(s, Skill::Berserk) =
+      skilllevel(s, Skill::DoubleHit) = skilllevel(s, Skill::Smite) = skilllevel(s, Skill::Bandage) = 1;
   s.ep = 20;
   s.hp = 19;
   ScriptedRandom rng;
@@ -123,7 +107,7 @@ TEST(Skills, BerserkBonusIsTheProductOverAHundred) {
     GameState s = fighting();
     s.attack = c.attack;
     s.defense = c.defense;
-    s.berserklevel = c.level;
+    skilllevel(s, Skill::Berserk) = c.level;
     ScriptedRandom rng{0.0f};
     useskill(s, rng, Skill::Berserk);
     EXPECT_EQ(s.berserkbonus, c.bonus) << c.attack << "x" << c.defense << "x" << c.level;
@@ -134,13 +118,13 @@ TEST(Skills, BerserkBonusIsTheProductOverAHundred) {
 TEST(Skills, RefusedWithoutEnergyExceptStun) {
   for (const Skill k : {Skill::Pound, Skill::Berserk, Skill::DoubleHit, Skill::Smite, Skill::Bandage}) {
     GameState s = fighting();
-    level(s, k) = 2;
+    skilllevel(s, k) = 2;
     s.ep = 0;
     ScriptedRandom none;
     const UseOutcome out = useskill(s, none, k);
     ASSERT_EQ(out.battle.events.size(), 1);
     EXPECT_EQ(english(eventtext(out.battle.events[0], "Rat")), "You NEED Energy");
-    EXPECT_EQ(english(eventtitle(out.battle.events[0].kind)), "Whoops");
+    EXPECT_EQ(english(eventtitle(out.battle.events[0])), "Whoops");
     EXPECT_TRUE(out.hideuse);
     EXPECT_EQ(s.skipattack, kFalse);
     EXPECT_EQ(s.doublehit, kFalse);
@@ -158,29 +142,29 @@ TEST(Skills, RefusedWithoutEnergyExceptStun) {
 
 TEST(Skills, PracticeRaisesTheLevelAboveNinetyFivePercent) {
   GameState s = fighting();
-  s.poundlevel = 1;
+  skilllevel(s, Skill::Pound) = 1;
   ScriptedRandom rng{0.0f, 0.95f};
   useskill(s, rng, Skill::Pound);
-  EXPECT_EQ(s.poundlevel, 1);  // exactly 0.95 is not enough
-  EXPECT_FLOAT_EQ(s.poundpractice, 0.95f);
+  EXPECT_EQ(skilllevel(s, Skill::Pound), 1);  // exactly 0.95 is not enough
+  EXPECT_FLOAT_EQ(skillpractice(s, Skill::Pound), 0.95f);
   rng.push(0.0f);
   rng.push(0.0000001f);
   const UseOutcome out = useskill(s, rng, Skill::Pound);
-  EXPECT_EQ(s.poundlevel, 2);
-  EXPECT_EQ(s.poundpractice, 0.0f);
+  EXPECT_EQ(skilllevel(s, Skill::Pound), 2);
+  EXPECT_EQ(skillpractice(s, Skill::Pound), 0.0f);
   ASSERT_EQ(out.battle.events.size(), 2);
   EXPECT_EQ(english(eventtext(out.battle.events[1], "Rat")),
             "Your proficiency in pound has increased its level to 2");
-  EXPECT_EQ(english(eventtitle(out.battle.events[1].kind)), "More Power");
+  EXPECT_EQ(english(eventtitle(out.battle.events[1])), "More Power");
 
   // The practice grows by the draw over the level the skill had.
-  s.smitelevel = 2;
+  skilllevel(s, Skill::Smite) = 2;
   rng.push(0.0f);
   rng.push(0.0f);
   rng.push(0.96f);
   useskill(s, rng, Skill::Smite);
-  EXPECT_EQ(s.smitelevel, 2);
-  EXPECT_FLOAT_EQ(s.smitepractice, 0.48f);
+  EXPECT_EQ(skilllevel(s, Skill::Smite), 2);
+  EXPECT_FLOAT_EQ(skillpractice(s, Skill::Smite), 0.48f);
 }
 
 TEST(Skills, LevelRiseMessages) {
@@ -196,7 +180,7 @@ TEST(Skills, LevelRiseMessages) {
   };
   for (const auto& c : cases) {
     GameState s = fighting();
-    level(s, c.skill) = 1;
+    skilllevel(s, c.skill) = 1;
     ScriptedRandom rng;
     if (c.skill != Skill::Berserk) rng.push(0.0f);  // its die
     rng.push(0.99f);
@@ -206,35 +190,32 @@ TEST(Skills, LevelRiseMessages) {
     const BattleEvent& box = out.battle.events[c.skill == Skill::Berserk ? 0 : 1];
     EXPECT_FALSE(isline(box.kind));
     EXPECT_EQ(english(eventtext(box, "Rat")), c.text);
-    EXPECT_EQ(english(eventtitle(box.kind)), c.title);
-    EXPECT_EQ(level(s, c.skill), 2);
+    EXPECT_EQ(english(eventtitle(box)), c.title);
+    EXPECT_EQ(skilllevel(s, c.skill), 2);
   }
 }
 
 TEST(Skills, EachUseTrainsItsOwnPracticeOnly) {
-  float GameState::*const practices[] = {&GameState::poundpractice,   &GameState::stunpractice,
-                                         &GameState::berserkpractice, &GameState::doublehitpractice,
-                                         &GameState::smitepractice,   &GameState::bandagepractice};
   const struct {
     Skill skill;
-    float GameState::*practice;  // none: the skill is never trained
+    bool trained;  // false: the skill is never trained
   } cases[] = {
-      {Skill::Pound, &GameState::poundpractice},     {Skill::Stun, nullptr},
-      {Skill::Berserk, &GameState::berserkpractice}, {Skill::DoubleHit, nullptr},
-      {Skill::Smite, &GameState::smitepractice},     {Skill::Bandage, &GameState::bandagepractice},
+      {Skill::Pound, true},      {Skill::Stun, false}, {Skill::Berserk, true},
+      {Skill::DoubleHit, false}, {Skill::Smite, true}, {Skill::Bandage, true},
   };
   for (const auto& c : cases) {
     GameState s = fighting();
-    level(s, c.skill) = 1;
+    skilllevel(s, c.skill) = 1;
     ScriptedRandom rng;  // a draw not given here throws
-    if (c.practice) {
+    if (c.trained) {
       if (c.skill != Skill::Berserk) rng.push(0.0f);  // its die
       rng.push(0.5f);
     }
     useskill(s, rng, c.skill);
     EXPECT_EQ(rng.left(), 0u) << static_cast<int>(c.skill);
-    for (float GameState::*p : practices) {
-      EXPECT_EQ(s.*p, p == c.practice ? 0.5f : 0.0f) << static_cast<int>(c.skill);
+    for (const SkillRow& k : kSkillTable) {
+      EXPECT_EQ(skillpractice(s, k.skill), c.trained && k.skill == c.skill ? 0.5f : 0.0f)
+          << static_cast<int>(c.skill);
     }
   }
 }
@@ -251,7 +232,7 @@ TEST(Skills, ALevelOfZeroActsAsNothingChosenButSmiteRaisesItself) {
   GameState s = fighting();
   ScriptedRandom rng{0.5f, 0.0f};
   useskill(s, rng, Skill::Smite);
-  EXPECT_EQ(s.smitelevel, 1);
+  EXPECT_EQ(skilllevel(s, Skill::Smite), 1);
   EXPECT_EQ(s.monsterhp, 9);
   GameState d = fighting();
   ScriptedRandom none;
@@ -285,7 +266,7 @@ TEST_F(Items, AtFullHealthThePotionIsRefusedAndStays) {
   const UseOutcome out = use("light HEALING potion");
   ASSERT_EQ(out.battle.events.size(), 1);
   EXPECT_EQ(english(eventtext(out.battle.events[0], "Rat")), "You are already at full health");
-  EXPECT_EQ(english(eventtitle(out.battle.events[0].kind)), "");
+  EXPECT_EQ(english(eventtitle(out.battle.events[0])), "");
   EXPECT_EQ(s.backpack[3], "Light healing potion");
   EXPECT_FALSE(out.removeline);
   EXPECT_FALSE(out.acted);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/skills.h"
 #include "support/savedfields.h"
 
 namespace ef {
@@ -38,10 +39,9 @@ GameState brom() {
   GameState s;
   s.maxhp = 31, s.maxep = 14, s.hp = 27, s.ep = -2, s.attack = 9, s.defense = 7;
   s.experience = 450, s.nextlevel = 38, s.level = 3, s.gold = 32767, s.skillpoints = 2;
-  s.poundpractice = 0.25f, s.stunpractice = 0, s.berserkpractice = 1.75f;
-  s.doublehitpractice = 0.1f, s.smitepractice = 0.3f, s.bandagepractice = 100000;
-  s.poundlevel = 3, s.stunlevel = 1, s.berserklevel = 2, s.doublehitlevel = 0, s.smitelevel = 1;
-  s.bandagelevel = 4;
+  // Pound, Stun, Berserk, Double Hit, Smite, Bandage.
+  s.skillpractice = {0.25f, 0, 1.75f, 0.1f, 0.3f, 100000};
+  s.skilllevels = {3, 1, 2, 0, 1, 4};
   s.heroname = "Brom \"the Bold\", of Ashford";
   s.treasuretaken = kTrue;
   s.arms = "Leather Gloves", s.armor = "Chain Mail", s.shield = "Round Shield, Oak", s.weapon = "Sword";
@@ -56,15 +56,11 @@ GameState brom() {
 GameState before() {
   GameState s;
   for (int16* f : {&s.maxhp, &s.maxep, &s.hp, &s.ep, &s.attack, &s.defense, &s.experience, &s.nextlevel,
-                   &s.level, &s.gold, &s.skillpoints, &s.stunlevel, &s.berserklevel, &s.doublehitlevel,
-                   &s.smitelevel, &s.bandagelevel}) {
+                   &s.level, &s.gold, &s.skillpoints}) {
     *f = 11;
   }
-  s.poundlevel = 5;
-  for (float* p : {&s.poundpractice, &s.stunpractice, &s.berserkpractice, &s.doublehitpractice,
-                   &s.smitepractice, &s.bandagepractice}) {
-    *p = 0.75f;
-  }
+  s.skilllevels = {5, 11, 11, 11, 11, 11};
+  s.skillpractice.fill(0.75f);
   s.heroname = "Old";
   s.hat = "old hat", s.arms = "old arms", s.legs = "old legs", s.armor = "old armor";
   s.shield = "old shield", s.weapon = "old weapon";
@@ -109,15 +105,24 @@ TEST(SaveFile, WritesEachValueOnItsLineAndReadsAll51Back) {
   EXPECT_EQ(s.difficulty, Difficulty::Hard);
 }
 
+TEST(SaveFile, ASavedGameLoadsAndSavesAgainByteForByte) {
+  const std::string hero = fixture("hero.efs");
+  GameState s = before();
+  ASSERT_EQ(readsave(hero, s), SaveFormat::Current);
+  EXPECT_EQ(writesave(s), hero);
+}
+
 TEST(SaveFile, FloatsReadBackAsTheSameBits) {
   for (const float v : {std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max(),
                         std::numeric_limits<float>::lowest(), -0.0f, 1.0f / 3, 0.1f, 16777215.0f, 1e-30f}) {
     GameState s;
-    s.smitepractice = v;
+    skillpractice(s, Skill::Smite) = v;
     GameState back;
-    back.smitepractice = 99;
+    skillpractice(back, Skill::Smite) = 99;
     readsave(writesave(s), back);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(back.smitepractice), std::bit_cast<std::uint32_t>(v)) << v;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(skillpractice(back, Skill::Smite)),
+              std::bit_cast<std::uint32_t>(v))
+        << v;
   }
 }
 
@@ -150,22 +155,30 @@ const ValueCase kValueCases[] = {
      [](GameState& e, const GameState&) { e.level = 2; }},
     {"blank inside a number", line(10, "1 2"), [](GameState& e, const GameState& o) { e.level = o.level; }},
     {"blanks and a carriage return around a float", line(15, "  2.5\r"),
-     [](GameState& e, const GameState&) { e.berserkpractice = 2.5f; }},
+     [](GameState& e, const GameState&) { skillpractice(e, Skill::Berserk) = 2.5f; }},
     {"empty line for a counter", line(11, ""), [](GameState& e, const GameState& o) { e.gold = o.gold; }},
     {"quoted number", line(12, "\"2\""),
      [](GameState& e, const GameState& o) { e.skillpoints = o.skillpoints; }},
     {"float without its leading zero", line(13, "-.5e1"),
-     [](GameState& e, const GameState&) { e.poundpractice = -5; }},
+     [](GameState& e, const GameState&) { skillpractice(e, Skill::Pound) = -5; }},
     {"hexadecimal float", line(13, "0x1p3"),
-     [](GameState& e, const GameState& o) { e.poundpractice = o.poundpractice; }},
+     [](GameState& e, const GameState& o) {
+       skillpractice(e, Skill::Pound) = skillpractice(o, Skill::Pound);
+     }},
     {"float too large", line(14, "1e39"),
-     [](GameState& e, const GameState& o) { e.stunpractice = o.stunpractice; }},
+     [](GameState& e, const GameState& o) { skillpractice(e, Skill::Stun) = skillpractice(o, Skill::Stun); }},
     {"infinite float", line(15, "inf"),
-     [](GameState& e, const GameState& o) { e.berserkpractice = o.berserkpractice; }},
+     [](GameState& e, const GameState& o) {
+       skillpractice(e, Skill::Berserk) = skillpractice(o, Skill::Berserk);
+     }},
     {"float that is no number", line(16, "nan"),
-     [](GameState& e, const GameState& o) { e.doublehitpractice = o.doublehitpractice; }},
+     [](GameState& e, const GameState& o) {
+       skillpractice(e, Skill::DoubleHit) = skillpractice(o, Skill::DoubleHit);
+     }},
     {"float with a comma", line(17, "0,3"),
-     [](GameState& e, const GameState& o) { e.smitepractice = o.smitepractice; }},
+     [](GameState& e, const GameState& o) {
+       skillpractice(e, Skill::Smite) = skillpractice(o, Skill::Smite);
+     }},
     {"name without quotes", line(25, "Brom"),
      [](GameState& e, const GameState& o) { e.heroname = o.heroname; }},
     {"one quotation mark", line(27, "\"Iron Helm"), [](GameState& e, const GameState& o) { e.hat = o.hat; }},
@@ -350,17 +363,19 @@ TEST(SaveFile, OlderFormatIsConvertedAsItIsRead) {
   expected.maxhp = 22, expected.maxep = 8, expected.hp = 20, expected.ep = 8, expected.attack = 7;
   expected.defense = 6, expected.experience = 120, expected.nextlevel = 80, expected.level = 1;
   expected.gold = 55, expected.skillpoints = 0;
-  expected.stunpractice = 0.5f, expected.berserkpractice = 1.5f, expected.doublehitpractice = 0;
-  expected.smitepractice = 2.25f;
+  skillpractice(expected, Skill::Stun) = 0.5f, skillpractice(expected, Skill::Berserk) = 1.5f,
+                          skillpractice(expected, Skill::DoubleHit) = 0;
+  skillpractice(expected, Skill::Smite) = 2.25f;
   // A = 9, B = 2, C = 3: pound 5 + 11 div 4, stun 1 + 3, smite 2 + 11 div 6.
-  expected.poundlevel = 7, expected.stunlevel = 4, expected.berserklevel = 0, expected.doublehitlevel = 1;
-  expected.smitelevel = 3;
+  skilllevel(expected, Skill::Pound) = 7, skilllevel(expected, Skill::Stun) = 4,
+                       skilllevel(expected, Skill::Berserk) = 0, skilllevel(expected, Skill::DoubleHit) = 1;
+  skilllevel(expected, Skill::Smite) = 3;
   expected.heroname = "Edda", expected.treasuretaken = kFalse;
   expected.hat = "Iron Helm", expected.arms = "", expected.legs = "", expected.armor = "Leather Breastplate";
   expected.shield = "", expected.weapon = "Rusty Knife";
   expected.backpack = {};
   expected.backpack[0] = expected.backpack[1] = "Healing Potion";
-  // poundpractice, bandagepractice and bandagelevel are not in the older file.
+  // Pound's practice and Bandage's practice and level are not in the older file.
   EXPECT_EQ(savedfields(s), savedfields(expected));
 }
 
@@ -391,16 +406,16 @@ TEST(SaveFile, OlderFormatPointsRoundHalfToEvenThenDivideTowardZero) {
     SCOPED_TRACE(std::string("A ") + c.a + ", B " + c.b + ", C " + c.c);
     GameState s = before();
     readsave(withline(withline(withline(older, 20, c.a), 21, c.b), 22, c.c), s);
-    EXPECT_EQ(s.poundlevel, before().poundlevel + c.pound);
-    EXPECT_EQ(s.smitelevel, 2 + c.smite);
-    EXPECT_EQ(s.stunlevel, 1 + c.stun);
+    EXPECT_EQ(skilllevel(s, Skill::Pound), skilllevel(before(), Skill::Pound) + c.pound);
+    EXPECT_EQ(skilllevel(s, Skill::Smite), 2 + c.smite);
+    EXPECT_EQ(skilllevel(s, Skill::Stun), 1 + c.stun);
   }
   // Cut after C: the conversions still run on what was read.
   GameState s = before();
   readsave(firstlines(older, 22), s);
-  EXPECT_EQ(s.poundlevel, before().poundlevel + 2);
-  EXPECT_EQ(s.stunlevel, before().stunlevel + 3);
-  EXPECT_EQ(s.smitelevel, before().smitelevel + 1);
+  EXPECT_EQ(skilllevel(s, Skill::Pound), skilllevel(before(), Skill::Pound) + 2);
+  EXPECT_EQ(skilllevel(s, Skill::Stun), skilllevel(before(), Skill::Stun) + 3);
+  EXPECT_EQ(skilllevel(s, Skill::Smite), skilllevel(before(), Skill::Smite) + 1);
 }
 
 }  // namespace

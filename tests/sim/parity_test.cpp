@@ -91,10 +91,7 @@ std::optional<std::string> difference(const GameState& w, const GameState& h) {
 #define FIELD(f) check(#f, w.f, h.f)
   FIELD(backpack), FIELD(hat), FIELD(arms), FIELD(legs), FIELD(armor), FIELD(shield), FIELD(weapon);
   FIELD(weaponbonus), FIELD(armorbonus);
-  FIELD(poundpractice), FIELD(stunpractice), FIELD(berserkpractice), FIELD(doublehitpractice);
-  FIELD(smitepractice), FIELD(bandagepractice);
-  FIELD(poundlevel), FIELD(stunlevel), FIELD(berserklevel), FIELD(doublehitlevel), FIELD(smitelevel);
-  FIELD(bandagelevel);
+  FIELD(skillpractice), FIELD(skilllevels);
   FIELD(heropos), FIELD(founditem), FIELD(heroname), FIELD(maxhp), FIELD(maxep), FIELD(hp), FIELD(ep);
   FIELD(attack), FIELD(defense), FIELD(cavelevel), FIELD(gold), FIELD(experience), FIELD(nextlevel);
   FIELD(level), FIELD(healprice), FIELD(skillpoints), FIELD(regencounter), FIELD(berserkbonus);

@@ -72,7 +72,7 @@ void GameTest::giveHero(int hp, int ep, int attack, int defense, int gold) {
   s.backpack = {};
   s.backpack[0] = "Rusty Knife";
   s.backpack[1] = "Leather Breastplate";
-  s.poundlevel = 1;
+  skilllevel(s, Skill::Pound) = 1;
   s.nextlevel = 100;
 }
 

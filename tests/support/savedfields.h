@@ -14,10 +14,8 @@ namespace ef::test {
 
 inline auto savedfields(const GameState& s) {
   return std::tie(s.maxhp, s.maxep, s.hp, s.ep, s.attack, s.defense, s.experience, s.nextlevel, s.level,
-                  s.gold, s.skillpoints, s.poundpractice, s.stunpractice, s.berserkpractice,
-                  s.doublehitpractice, s.smitepractice, s.bandagepractice, s.poundlevel, s.stunlevel,
-                  s.berserklevel, s.doublehitlevel, s.smitelevel, s.bandagelevel, s.heroname, s.treasuretaken,
-                  s.hat, s.arms, s.legs, s.armor, s.shield, s.weapon, s.backpack);
+                  s.gold, s.skillpoints, s.skillpractice, s.skilllevels, s.heroname, s.treasuretaken, s.hat,
+                  s.arms, s.legs, s.armor, s.shield, s.weapon, s.backpack);
 }
 
 }  // namespace ef::test

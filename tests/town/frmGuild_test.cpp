@@ -43,14 +43,14 @@ TEST_F(Guild, OnePointAtLevelSixIsSpentOnceAndTheButtonsStayUntilTheNextVisit) {
   EXPECT_EQ(g.LblSkillPoints->text(), "1");
 
   click(g.berscmd);
-  EXPECT_EQ(s.berserklevel, 1);
+  EXPECT_EQ(skilllevel(s, Skill::Berserk), 1);
   EXPECT_EQ(g.bersshow->text(), "1");
   EXPECT_EQ(g.LblSkillPoints->text(), "0");
   EXPECT_EQ(offered(g), (std::vector<bool>{true, true, true, false, false, false}));
 
   s.gold = 33;  // the next press still refreshes
   click(g.poundcmd);
-  EXPECT_EQ(s.poundlevel, 1);
+  EXPECT_EQ(skilllevel(s, Skill::Pound), 1);
   EXPECT_EQ(g.poundshow->text(), "1");
   EXPECT_EQ(panel().Label10->text(), "33");
 
@@ -65,11 +65,11 @@ TEST_F(Guild, OnePointAtLevelSixIsSpentOnceAndTheButtonsStayUntilTheNextVisit) {
 }
 
 TEST_F(Guild, EachRowShowsItsSkillsNameAndLevel) {
-  s.stunlevel = 2;
-  s.berserklevel = 3;
-  s.doublehitlevel = 4;
-  s.smitelevel = 5;
-  s.bandagelevel = 6;
+  skilllevel(s, Skill::Stun) = 2;
+  skilllevel(s, Skill::Berserk) = 3;
+  skilllevel(s, Skill::DoubleHit) = 4;
+  skilllevel(s, Skill::Smite) = 5;
+  skilllevel(s, Skill::Bandage) = 6;
   ready(10, 1);
   auto& g = enter();
   const struct {
@@ -95,19 +95,19 @@ TEST_F(Guild, EachRowShowsItsSkillsNameAndLevel) {
     EXPECT_EQ(r.level->text(), r.shown) << r.text;
   }
   click(g.bandcmd);
-  EXPECT_EQ(s.bandagelevel, 7);
+  EXPECT_EQ(skilllevel(s, Skill::Bandage), 7);
   EXPECT_EQ(g.showband->text(), "7");
 }
 
 TEST_F(Guild, StunAndDoubleHitAreOfferedOnlyUntilLearnt) {
-  s.stunlevel = 1;
+  skilllevel(s, Skill::Stun) = 1;
   ready(10, 2);
   auto& g = enter();
   EXPECT_EQ(offered(g), (std::vector<bool>{true, false, true, true, true, true}));
   EXPECT_EQ(g.stunshow->text(), "1");
   click(g.dblhitcmd);
   click(g.dblhitcmd);  // the same visit may raise it twice
-  EXPECT_EQ(s.doublehitlevel, 2);
+  EXPECT_EQ(skilllevel(s, Skill::DoubleHit), 2);
   EXPECT_EQ(g.dblhitshow->text(), "2");
   click(g.CmdLeaveShop);
   s.skillpoints = 1;

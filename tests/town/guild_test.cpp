@@ -31,8 +31,8 @@ TEST(Guild, TheOfferFollowsLevelAndPoints) {
     GameState s;
     s.level = static_cast<int16>(c.level);
     s.skillpoints = static_cast<int16>(c.points);
-    s.stunlevel = static_cast<int16>(c.stun);
-    s.doublehitlevel = static_cast<int16>(c.doublehit);
+    skilllevel(s, Skill::Stun) = static_cast<int16>(c.stun);
+    skilllevel(s, Skill::DoubleHit) = static_cast<int16>(c.doublehit);
     EXPECT_EQ(guildoffer(s), c.offer) << "level " << c.level << ", points " << c.points;
   }
 }
@@ -51,7 +51,7 @@ TEST(Guild, ARowNotOfferedKnowsWhy) {
     GameState s;
     s.level = static_cast<int16>(c.level);
     s.skillpoints = static_cast<int16>(c.points);
-    s.stunlevel = static_cast<int16>(c.stun);
+    skilllevel(s, Skill::Stun) = static_cast<int16>(c.stun);
     EXPECT_EQ(guildbar(s, c.row), c.bar)
         << "level " << c.level << ", points " << c.points << ", row " << c.row;
   }
@@ -60,12 +60,12 @@ TEST(Guild, ARowNotOfferedKnowsWhy) {
 TEST(Guild, APointBuysOneLevelOfTheSkillChosen) {
   GameState s;
   s.skillpoints = 1;
-  s.smitelevel = 2;
+  skilllevel(s, Skill::Smite) = 2;
   EXPECT_TRUE(buyskill(s, Skill::Smite));
-  EXPECT_EQ(s.smitelevel, 3);
+  EXPECT_EQ(skilllevel(s, Skill::Smite), 3);
   EXPECT_EQ(s.skillpoints, 0);
   EXPECT_FALSE(buyskill(s, Skill::Smite));
-  EXPECT_EQ(s.smitelevel, 3);
+  EXPECT_EQ(skilllevel(s, Skill::Smite), 3);
   EXPECT_EQ(s.skillpoints, 0);
   s.skillpoints = 1;
   EXPECT_FALSE(buyskill(s, Skill::None));
@@ -76,12 +76,12 @@ TEST(Guild, APointBuysOneLevelOfTheSkillChosen) {
                        Skill::DoubleHit, Skill::Smite, Skill::Bandage};
   s.skillpoints = 6;
   for (Skill k : all) buyskill(s, k);
-  EXPECT_EQ(s.poundlevel, 1);
-  EXPECT_EQ(s.stunlevel, 1);
-  EXPECT_EQ(s.berserklevel, 1);
-  EXPECT_EQ(s.doublehitlevel, 1);
-  EXPECT_EQ(s.smitelevel, 4);
-  EXPECT_EQ(s.bandagelevel, 1);
+  EXPECT_EQ(skilllevel(s, Skill::Pound), 1);
+  EXPECT_EQ(skilllevel(s, Skill::Stun), 1);
+  EXPECT_EQ(skilllevel(s, Skill::Berserk), 1);
+  EXPECT_EQ(skilllevel(s, Skill::DoubleHit), 1);
+  EXPECT_EQ(skilllevel(s, Skill::Smite), 4);
+  EXPECT_EQ(skilllevel(s, Skill::Bandage), 1);
   EXPECT_EQ(s.skillpoints, 0);
 }
 

@@ -330,7 +330,7 @@ TEST_F(Accessible, AFightSaysWhatASkillAnItemAndAFlightLeft) {
   auto& battle = game.screen<FrmBattle>();
   auto& use = game.screen<FrmUse>();
   s.monstermaxhp = s.monsterhp = 10;
-  s.poundlevel = s.stunlevel = s.bandagelevel = 1;
+  skilllevel(s, Skill::Pound) = skilllevel(s, Skill::Stun) = skilllevel(s, Skill::Bandage) = 1;
   s.backpack[3] = "Light healing potion";
   said();
   const auto skill = [&](QRadioButton* option, std::initializer_list<float> draws) {
@@ -521,7 +521,7 @@ TEST_F(Accessible, TheGuildReadsEveryRowAndWhatARaiseLeft) {
   auto& town = intown();
   s.level = 6;
   s.skillpoints = 2;
-  s.stunlevel = 1;
+  skilllevel(s, Skill::Stun) = 1;
   refreshstatus(game);
   click(town.CmdGuild);
   auto& g = game.screen<frmGuild>();
@@ -558,7 +558,7 @@ TEST_F(Accessible, AGuildRowThatCannotBeRaisedIsReachedAndSaysWhy) {
   activate(town);
   s.level = 2;
   s.skillpoints = 0;
-  s.stunlevel = 1;
+  skilllevel(s, Skill::Stun) = 1;
   refreshstatus(game);
   click(town.CmdGuild);
   auto& g = game.screen<frmGuild>();
@@ -581,7 +581,7 @@ TEST_F(Accessible, AGuildRowThatCannotBeRaisedIsReachedAndSaysWhy) {
   alt(&g, 'd');
   QTest::qWait(300);  // the time a letter's click would take
   EXPECT_EQ(QApplication::focusWidget(), g.Label3);
-  EXPECT_EQ(s.doublehitlevel, 0);
+  EXPECT_EQ(skilllevel(s, Skill::DoubleHit), 0);
   EXPECT_EQ(s.skillpoints, 0);
   said();
   alt(&g, 'd');  // again, where the keyboard already is: the row is said again
@@ -595,7 +595,7 @@ TEST_F(Accessible, AGuildRowThatCannotBeRaisedIsReachedAndSaysWhy) {
   EXPECT_EQ(g.Label6->focusPolicy(), Qt::NoFocus);
   alt(&g, 'p');
   QTest::qWait(300);
-  EXPECT_EQ(s.poundlevel, 2);
+  EXPECT_EQ(skilllevel(s, Skill::Pound), 2);
 }
 
 TEST_F(Accessible, WaresAreReadWithTheirFigures) {
@@ -932,7 +932,7 @@ std::multimap<QChar, QString> letters(QWidget* window) {
 
 TEST_F(Accessible, EveryButtonHasALetterOfItsOwnInItsWindow) {
   intown();
-  s.poundlevel = 1;
+  skilllevel(s, Skill::Pound) = 1;
   QWidget* windows[] = {
       &game.screen<frmEntrance>(),   &game.screen<frmCreation>(), &game.screen<frmTown>(),
       &game.screen<frmBlacksmith>(), &game.screen<frmhealer>(),   &game.screen<frmGuild>(),
@@ -982,7 +982,7 @@ TEST_F(Accessible, AltLettersDoAtOnceWhatIsRead) {
 
   // A skill's letter chooses it as it takes the focus, so it is read chosen.
   auto& use = game.screen<FrmUse>();
-  s.berserklevel = 1;
+  skilllevel(s, Skill::Berserk) = 1;
   use.form_load();
   activate(use);
   alt(&use, 'b');

@@ -204,7 +204,7 @@ TEST_F(HeardInBattle, ASkillSoundsOnlyWhenItActs) {
   QTest::mouseClick(b.CmdUse, Qt::LeftButton);
   auto& use = game.screen<FrmUse>();
   use.Optstun->setEnabled(true);
-  s.stunlevel = 1;
+  skilllevel(s, Skill::Stun) = 1;
   use.Optstun->setChecked(true);
   QTest::mouseClick(use.Cmdok, Qt::LeftButton);
   EXPECT_EQ(heard(), Sounds_{S::Stun});
@@ -212,6 +212,15 @@ TEST_F(HeardInBattle, ASkillSoundsOnlyWhenItActs) {
   use.optpound->setChecked(true);
   QTest::mouseClick(use.Cmdok, Qt::LeftButton);
   EXPECT_EQ(heard(), Sounds_{});  // no energy: a box, no blow
+}
+
+TEST(SkillSounds, EachSkillThatActsHasItsOwnSound) {
+  const std::pair<Skill, Sound> cases[] = {{Skill::Pound, S::Pound},     {Skill::Stun, S::Stun},
+                                           {Skill::Berserk, S::Berserk}, {Skill::DoubleHit, S::DoubleHit},
+                                           {Skill::Smite, S::Smite},     {Skill::Bandage, S::Bandage}};
+  for (const auto& [skill, sound] : cases)
+    EXPECT_EQ(skillsound(skill, {}, true), sound) << skillrow(skill).name;
+  EXPECT_EQ(skillsound(Skill::None, {}, true), std::nullopt);
 }
 
 TEST_F(HeardInBattle, ThePotionAndTheBombOfTheUseScreen) {
