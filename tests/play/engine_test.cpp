@@ -344,7 +344,10 @@ TEST_F(EngineTest, ASavedGameIsTakenUpInTheTown) {
   s.cavelevel = 3;
   s.gold = 77;
   std::string bytes;
-  engine.save(bytes);
+  engine.save([&](std::string_view written) {
+    bytes = written;
+    return true;
+  });
   engine.leavetown();
   s.gold = 1;
 
