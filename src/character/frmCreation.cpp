@@ -123,7 +123,7 @@ void frmCreation::roll() {
 }
 
 void frmCreation::keep() {
-  // Asked before the name is.
+  // Refused before the name is asked for.
   if (!game.engine.rolled()) {
     game.dialogs.message(tr("Roll the dice first!"), tr("DUH!"));
     return;
