@@ -43,8 +43,6 @@ QLabel* rowlabel(const QString& text, const char* name, QLineEdit* buddy, QWidge
   return label;
 }
 
-int16 number(const QLineEdit* box) { return sat16(box->text().toLongLong()); }
-
 class Spoken {
   Q_DECLARE_TR_FUNCTIONS(ef::frmCreation)
 };
@@ -97,6 +95,7 @@ void asknewgame(Game& game, QWidget& leaving) {
   if (!game.dialogs.askYesNo(shown(texts::say(texts::kNewGameQuestion)),
                              shown(texts::say(texts::kAreYouSure))))
     return;
+  game.engine.newhero();
   leaving.hide();
   hideplayscreens(game);  // the last hero's backpack is not the new one's
   game.screen<frmCreation>().form_load();
@@ -110,8 +109,9 @@ void frmCreation::form_load() {
 }
 
 void frmCreation::roll() {
-  game.rng.seedFromClock();
-  const HeroRoll r = rollhero(game.rng);
+  const auto* rolled = game.engine.roll().find<play::Rolled>();
+  if (!rolled) return;
+  const HeroRoll& r = rolled->roll;
   hptxt->setText(QString::number(r.hp));
   eptxt->setText(QString::number(r.ep));
   attacktxt->setText(QString::number(r.attack));
@@ -123,16 +123,17 @@ void frmCreation::roll() {
 }
 
 void frmCreation::keep() {
-  if (hptxt->text().isEmpty()) {
+  // Refused before the name is asked for.
+  if (!game.engine.rolled()) {
     game.dialogs.message(tr("Roll the dice first!"), tr("DUH!"));
     return;
   }
   const QString name = game.dialogs.prompt(tr("Warrior Name: "), tr("Choose your name"));
-  const HeroRoll r{number(hptxt), number(eptxt), number(attacktxt), number(defensetxt), number(goldtxt)};
-  startnewhero(game.state, heronamefrom(name.toStdString()), r);
+  const play::Outcome& out = game.engine.keep(name.toStdString());
+  if (out.refused()) return;
   if (auto* fields = game.existing<frmMain>()) fields->forgetway();  // a new hero knows no mines
 
-  refreshstatus(game);
+  showrefresh(game, out);
   game.screen<frmInventory>().listrefresh();
   hide();
   game.screen<frmStatus>().show();

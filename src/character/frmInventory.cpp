@@ -130,7 +130,7 @@ void frmInventory::rowselected() {
   const auto action = actionfor(type);
   if (action) CmdWW->setText(shown(*action));
   CmdWW->setVisible(action.has_value());
-  refreshstatus(game);
+  showrefresh(game, game.engine.recheck());
 }
 
 void frmInventory::wieldwearuse() {
@@ -139,10 +139,12 @@ void frmInventory::wieldwearuse() {
   const bool fromKeyboard = CmdWW->hasFocus();
   const Worn before = worn();
   const bool drinking = potion(itemtype(game.state, itemindex(game.state, name)));
-  const auto message = useitem(game.state, name);
+  const play::Outcome& out = game.engine.use(name);
+  if (out.refused()) return;
+  const auto* message = out.find<play::Said>();
   if (drinking && !message) game.sounds.play(Sound::Potion);  // a refused potion says so instead
-  if (message) game.dialogs.message(shown(*message));
-  refreshstatus(game);
+  if (message) game.dialogs.message(shown(message->text));
+  showrefresh(game, out);
   listrefresh();
   rowselected();
   saychanges(before);
@@ -171,10 +173,10 @@ void frmInventory::saychanges(const Worn& before) {
 }
 
 void frmInventory::takeoff(int index) {
-  if (ef::bodypart(game.state, index)->empty()) return;
   const Worn before = worn();
-  ef::takeoff(game.state, index);
-  refreshstatus(game);
+  const play::Outcome& out = game.engine.takeoff(index);
+  if (out.refused()) return;  // nothing worn there
+  showrefresh(game, out);
   listrefresh();
   saychanges(before);
 }
@@ -186,7 +188,7 @@ void frmInventory::drop() {
     return;
   }
   const std::string key = keyof(line);
-  dropitem(game.state, List1->currentRow());
+  if (game.engine.drop(List1->currentRow()).refused()) return;
   listrefresh();
   if (!key.empty()) game.speech.say(Spoken::tr("Dropped %1").arg(shownitem(key, Fill::ItemObject)));
 }
@@ -201,7 +203,7 @@ void frmInventory::showEvent(QShowEvent* event) {
 
 void frmInventory::closebackpack() {
   hide();
-  refreshstatus(game);
+  showrefresh(game, game.engine.recheck());
 }
 
 }  // namespace ef

@@ -15,7 +15,6 @@
 
 #include "character/frmStatus.h"
 #include "combat/FrmUse.h"
-#include "combat/encounter.h"
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
 #include "town/frmTown.h"
@@ -139,7 +138,6 @@ void FrmBattle::resetfight() {
   CmdUse->setEnabled(true);
   setbar(kFullHealthBarTwips);
   CmdRun->setText(tr("&Run!"));
-  won_ = false;
   lmovelist->clear();
   lmovelist->addItem(QString());
   lmovelist->setAccessibleDescription(QString());  // no line of the last fight
@@ -155,20 +153,16 @@ QString FrmBattle::monsterstate() const {
 
 void FrmBattle::beginfight(std::string_view name, std::optional<int16> picture) {
   resetfight();
-  monster_ = name;
   LblMonsterName->setText(shownmonster(name));
   if (picture) {
     if (const auto shown = battlePicture(*picture)) PicMonster->setPicture(*shown);
   }
   PicMonster->setAccessibleName(LblMonsterName->text());
-  game.engine.setfight(name);
   game.hide<frmMain>();
   bringforward(*this);
 }
 
-std::string FrmBattle::monstername() const { return monster_; }
-
-bool FrmBattle::won() const { return won_; }
+std::string FrmBattle::monstername() const { return game.engine.monster(); }
 
 void FrmBattle::setbar(double twips) {
   HealthBarG->setWidthTwips(twips);
@@ -180,7 +174,7 @@ void FrmBattle::setbar(double twips) {
 
 void FrmBattle::line(const BattleEvent& e, std::string_view item) {
   if (const auto sound = battlecue(e)) game.sounds.play(*sound);
-  const QString text = ef::shown(eventtext(e, monster_, item));
+  const QString text = ef::shown(eventtext(e, game.engine.monster(), item));
   if (isline(e.kind)) {
     lmovelist->addItem(text);
     game.speech.say(text.trimmed());
@@ -206,7 +200,6 @@ void FrmBattle::settle(const play::FightState& fight, int16 maxhp) {
   }
   if (killed) {
     CmdRun->setText(tr("&Leave"));
-    won_ = true;
     // A disabled button with the keyboard would hand it on at once, and the screen
     // reader would say where before what the kill brought.
     if (QWidget* f = focusWidget(); f == CmdAttack || f == CmdUse) f->clearFocus();
@@ -215,21 +208,10 @@ void FrmBattle::settle(const play::FightState& fight, int16 maxhp) {
     game.hide<FrmUse>();  // nothing is left to use it on
     // What the kill brought is heard before the button the keyboard moves to.
     game.speech.after([this] {
-      if (isVisible() && won_) CmdRun->setFocus();
+      if (isVisible() && game.engine.fightwon()) CmdRun->setFocus();
     });
     if (fight.victory) wingame(game);
   }
-}
-
-void FrmBattle::apply(const BattleOutcome& out, std::string_view item) {
-  for (const BattleEvent& e : out.events) line(e, item);
-  play::FightState fight;
-  fight.scroll = out.scroll;
-  fight.setbar = out.setbar;
-  fight.bar = out.bar;
-  fight.killed = out.monsterdied;
-  fight.victory = out.dragondied;
-  settle(fight, game.state.maxhp);
 }
 
 void FrmBattle::render(const play::Outcome& out) {
@@ -246,30 +228,22 @@ void FrmBattle::render(const play::Outcome& out) {
   if (const auto* f = out.find<play::FightState>()) settle(*f, maxhp);
 }
 
-void FrmBattle::engage() {
-  const play::Engine& e = game.engine;
-  if (e.place() != play::Place::Battle || e.monster() != monster_ || e.fightwon() != won_)
-    game.engine.setfight(monster_, won_);
-}
-
 void FrmBattle::saynextattack() {
   const GameState& s = game.state;
   if (s.monsterhp <= 0) return;  // it falls at the next Attack without a strike
-  const QString monster = shownmonster(monster_, Fill::MonsterSubject);
+  const QString monster = shownmonster(game.engine.monster(), Fill::MonsterSubject);
   game.speech.say(s.stunned ? Spoken::tr("%1 loses its next strike").arg(monster)
                             : Spoken::tr("%1 answers at your next Attack").arg(monster));
 }
 
 void FrmBattle::attack() {
-  engage();
   const play::Outcome& out = game.engine.attack();
   render(out);
   showrefresh(game, out);
 }
 
 void FrmBattle::run() {
-  engage();
-  const bool won = won_;
+  const bool won = game.engine.fightwon();
   const play::Outcome& out = game.engine.run();
   if (const auto* f = out.find<play::FightState>(); f && f->fled) {
     game.sounds.play(Sound::Flee);
@@ -306,8 +280,8 @@ void FrmBattle::hideEvent(QHideEvent* event) {
 }
 
 void startbattle(Game& game) {
-  const Encounter met = newencounter(game.state, game.rng);
-  startbattle(game, met.monster->name, met.picture);
+  const auto* met = game.engine.encounter().find<play::FightStarted>();
+  startbattle(game, met->monster, met->picture);
 }
 
 void startbattle(Game& game, std::string_view monster, std::optional<int16> picture) {

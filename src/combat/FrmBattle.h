@@ -26,21 +26,18 @@ class FrmBattle : public Screen {
  public:
   explicit FrmBattle(Game& game);
 
-  // A new fight, random or the dragon's, in place of the map window: Attack and Use
-  // enabled, the monster's bar full, Run reading "Run!", the move list one empty
-  // line, the monster's name, and its battle picture (without one the last stays),
-  // which a screen reader reads as the monster's name.
+  // The fight the engine has begun (the monster of that name), random or the
+  // dragon's, in place of the map window: Attack and Use enabled, the monster's bar
+  // full, Run reading "Run!", the move list one empty line, the monster's name, and
+  // its battle picture (without one the last stays), which a screen reader reads as
+  // the monster's name.
   void beginfight(std::string_view name, std::optional<int16> picture);
 
-  // Shows what a battle rule did: its lines in the move list, its message boxes, the
-  // bar, and the end of the fight when the monster died (the dragon's death wins the
-  // game). `item` is the bomb a Toss line names.
-  void apply(const BattleOutcome& outcome, std::string_view item = {});
-  // The same for what the engine's fight operation returned; its status refresh is
-  // the caller's to show, after whatever else the action brings.
+  // Shows what the engine's fight operation returned: its lines in the move list, its
+  // message boxes, the bar, and the end of the fight when the monster died (the
+  // dragon's death wins the game). Its status refresh is the caller's to show, after
+  // whatever else the action brings.
   void render(const play::Outcome& outcome);
-  // The fight's buttons act on the fight this screen shows, whatever set it up.
-  void engage();
   // After a skill: what the next Attack brings, for a player who cannot read the
   // rule off the screen.
   void saynextattack();
@@ -77,15 +74,12 @@ class FrmBattle : public Screen {
   // After the lines: the bar, the hit points heard (of `maxhp`), the newest line, and
   // the end of the fight when the monster was killed.
   void settle(const play::FightState& fight, int16 maxhp);
-  bool won() const;
 
-  std::string monster_;
-  bool won_ = false;    // the monster is dead: Run reads "Leave"
   int16 spokenhp_ = 0;  // the hero's hit points the player last heard in this fight
 };
 
-// A random battle: picks and scales a monster for the current level, resets the
-// battle screen and shows it in place of the map window.
+// A random battle: picks and scales a monster for the current level, has the engine
+// fight it, resets the battle screen and shows it in place of the map window.
 void startbattle(Game& game);
 // A fight the engine began: with that monster, shown with that picture.
 void startbattle(Game& game, std::string_view monster, std::optional<int16> picture);

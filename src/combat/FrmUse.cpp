@@ -167,7 +167,6 @@ UseOutcome asused(const play::Outcome& out) {
 void FrmUse::useskill() {
   const Skill skill = chosenskill();
   auto& battle = game.screen<FrmBattle>();
-  battle.engage();
   const play::Outcome& out = game.engine.useskill(skill);
   const UseOutcome used = asused(out);
   if (const auto sound = skillsound(skill, used.battle.events, used.hideuse)) game.sounds.play(*sound);
@@ -186,7 +185,6 @@ void FrmUse::activate() {
   const int row = List1->currentRow();
   const std::string name = keyof(line);
   auto& battle = game.screen<FrmBattle>();
-  battle.engage();
   const play::Outcome& out = game.engine.useitem(name);
   const UseOutcome used = asused(out);
   if (potiondrunk(used)) game.sounds.play(Sound::Potion);

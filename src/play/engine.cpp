@@ -114,11 +114,43 @@ void Engine::setfight(std::string_view name, bool won) {
   counter_ = Counter::None;
 }
 
+// The maps and the tables as a game begins. The tables are emptied first: they are
+// filled slot by slot, and a second build would otherwise add every row again.
+void Engine::build() {
+  state.location = Location::Entrance;
+  state.items = {};
+  state.monsters = {};
+  initgame(state);
+}
+
+const Outcome& Engine::encounter() {
+  Outcome& out = fresh();
+  const Encounter met = newencounter(state, rng_);
+  beginfight(met.monster->name, met.picture, out);
+  return out;
+}
+
+const Outcome& Engine::start() {
+  Outcome& out = fresh();
+  build();
+  moveto(Place::Entrance, out);
+  return out;
+}
+
 const Outcome& Engine::newgame() {
   Outcome& out = fresh();
   kitchanged(out);
-  state.location = Location::Entrance;
-  initgame(state);
+  build();
+  roll_.reset();
+  monster_.clear();
+  fightwon_ = false;
+  died_ = false;
+  moveto(Place::Creation, out);
+  return out;
+}
+
+const Outcome& Engine::newhero() {
+  Outcome& out = fresh();
   roll_.reset();
   monster_.clear();
   fightwon_ = false;
@@ -144,6 +176,12 @@ const Outcome& Engine::keep(std::string_view name) {
   startnewhero(state, heronamefrom(name), *roll_);
   refresh(out);
   moveto(Place::Town, out);
+  return out;
+}
+
+const Outcome& Engine::recheck() {
+  Outcome& out = fresh();
+  refresh(out);
   return out;
 }
 
@@ -344,10 +382,9 @@ const Outcome& Engine::useitem(std::string_view item) {
   return out;
 }
 
-const Outcome& Engine::save(std::string& bytes) {
+const Outcome& Engine::save(const std::function<bool(std::string_view bytes)>& write) {
   Outcome& out = fresh();
-  bytes = writesave(state);
-  refresh(out);
+  if (write(writesave(state))) refresh(out);
   return out;
 }
 

@@ -10,6 +10,7 @@
 //
 // No Qt here: the engine is built with the rules only.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -168,12 +169,25 @@ class Engine {
   // For a fight set up by hand: the monster of that name (its dice rolled already)
   // is fought, and is dead already when `won`.
   void setfight(std::string_view name, bool won = false);
+  // For a fight set up by hand as well: a monster met where the hero stands, drawn
+  // and rolled as a step meets one, and fought at once.
+  const Outcome& encounter();
 
   // The entrance and the creation screen.
+  const Outcome& start();    // the program's start: the content built, the entrance
   const Outcome& newgame();  // the content built afresh, the creation screen
+  // New Game from a File menu: the creation screen for another hero, on the maps and
+  // tables as the last game left them; the last roll is forgotten.
+  const Outcome& newhero();
   void setdifficulty(Difficulty d) { state.difficulty = d; }
   const Outcome& roll();
-  const Outcome& keep(std::string_view name);  // the hero takes the last roll and is in the town
+  bool rolled() const { return roll_.has_value(); }  // Keep has a roll to take
+  const Outcome& keep(std::string_view name);        // the hero takes the last roll and is in the town
+
+  // Nothing changes hands, but the status refresh runs all the same (a level still
+  // owed is gained, a death found): a backpack row chosen, the backpack closed, the
+  // blacksmith left, a Buy with nothing chosen.
+  const Outcome& recheck();
 
   // The town.
   const Outcome& leavetown();  // out through the gate onto the fields
@@ -202,8 +216,10 @@ class Engine {
   const Outcome& useskill(Skill skill);
   const Outcome& useitem(std::string_view item);
 
-  // The saved game: the bytes to write, and reading them back into the town.
-  const Outcome& save(std::string& bytes);
+  // The saved game: `write` is given the bytes and says whether they were written;
+  // only a game written is followed by the status refresh. Reading them back puts
+  // the hero in the town.
+  const Outcome& save(const std::function<bool(std::string_view bytes)>& write);
   const Outcome& load(std::string_view bytes);
 
  private:
@@ -217,6 +233,7 @@ class Engine {
   Outcome& fresh();  // the last outcome, emptied for the next operation
   void kitchanged(Outcome& out);
   void begin();
+  void build();
 
   RandomSource& rng_;
   Place place_ = Place::Entrance;

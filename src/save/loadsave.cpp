@@ -244,15 +244,16 @@ void loadgame(Game& game) {
   if (!path || path->isEmpty()) return;
   const auto bytes = readfile(*path);
   if (!bytes) return;
-  GameState& s = game.state;
-  if (readsave(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), s) ==
-      SaveFormat::Unrecognised) {
+  // A copy: the engine's own lasts only until its next operation, and the screens
+  // below are shown before its refresh is.
+  const play::Outcome out =
+      game.engine.load(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+  if (out.refused()) {
     game.dialogs.message(said(kUnreadableSave));
     return;
   }
 
-  s.cavelevel = 0;
-  game.screen<frmStatus>().setWindowTitle(shown(statuscaption(s.heroname)));
+  game.screen<frmStatus>().setWindowTitle(shown(statuscaption(game.state.heroname)));
   game.hide<frmDeath>();
   game.hide<frmEntrance>();
   game.hide<frmMain>();
@@ -266,7 +267,7 @@ void loadgame(Game& game) {
   town.show();
   game.screen<frmStatus>().show();
   game.screen<frmInventory>().listrefresh();
-  refreshstatus(game);  // a dead hero goes to the death screen instead
+  showrefresh(game, out);  // a dead hero goes to the death screen instead
   // Once the file dialog has gone the window manager gives the keyboard to no
   // window, nor to a town that was up all along (loaded from its own File menu) or
   // is shown again (from the map's): it comes up as a new window, which is given it.
@@ -281,12 +282,17 @@ void loadgame(Game& game) {
 void savegame(Game& game) {
   const auto path = game.dialogs.saveFile(savefilter());
   if (!path || path->isEmpty()) return;
-  if (const auto reason = writefile(*path, writesave(game.state))) {
+  std::optional<QString> reason;
+  const play::Outcome& out = game.engine.save([&](std::string_view bytes) {
+    reason = writefile(*path, bytes);
+    return !reason;
+  });
+  if (reason) {
     game.dialogs.message(said(kSaveFailed).arg(QDir::toNativeSeparators(*path), *reason),
                          said(kSaveFailedTitle));
     return;
   }
-  refreshstatus(game);
+  showrefresh(game, out);
   game.speech.say(said(kSaved).arg(QFileInfo(*path).fileName()));
 }
 

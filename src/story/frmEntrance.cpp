@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "character/frmCreation.h"
-#include "core/catalog.h"
 #include "core/version.h"
 #include "save/loadsave.h"
 #include "ui/Game.h"
@@ -65,12 +64,10 @@ frmEntrance::frmEntrance(Game& g)
   connect(exitprog, &QPushButton::clicked, this, [this] { game.dialogs.quit(0); });
 }
 
-void frmEntrance::load() {
-  game.state.location = Location::Entrance;
-  initgame(game.state);
-}
+void frmEntrance::load() { game.engine.start(); }
 
 void frmEntrance::newgame() {
+  game.engine.newgame();
   hide();
   game.screen<frmCreation>().form_load();
 }

@@ -165,14 +165,14 @@ void frmBlacksmith::pay() {
     return;
   }
   game.speech.say(nothingChosen());
-  refreshstatus(game);
+  showrefresh(game, game.engine.recheck());
   game.screen<frmInventory>().listrefresh();
 }
 
 void frmBlacksmith::info() { showdescription(game, selectedtext()); }
 
 void frmBlacksmith::leave() {
-  refreshstatus(game);
+  showrefresh(game, game.engine.recheck());
   hide();
   game.screen<frmTown>().show();
 }

@@ -120,7 +120,7 @@ void frmTown::exitgame() {
 }
 
 void frmTown::setdifficulty(Difficulty level) {
-  game.state.difficulty = level;
+  game.engine.setdifficulty(level);
   mnueasyset->setChecked(level == Difficulty::Easy);
   mnunormset->setChecked(level == Difficulty::Normal);
   mnuhardset->setChecked(level == Difficulty::Hard);

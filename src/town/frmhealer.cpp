@@ -122,7 +122,7 @@ void frmhealer::buy() {
   }
   game.speech.say(nothingChosen());
   game.screen<frmInventory>().listrefresh();
-  refreshstatus(game);
+  showrefresh(game, game.engine.recheck());
 }
 
 void frmhealer::heal() {

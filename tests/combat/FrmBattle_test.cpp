@@ -188,7 +188,8 @@ TEST_F(BattleScreen, KillingTheDragonWinsTheGame) {
   game.screen<frmTown>().show();
   game.screen<frmInventory>().show();
   auto& b = fight(1);
-  b.beginfight(kDragon, std::nullopt);  // the dragon's fight, at the numbers set
+  game.engine.setfight(kDragon);  // the dragon's fight, at the numbers set
+  b.beginfight(kDragon, std::nullopt);
   strikes(3, 3, 1, 1);
   QTest::mouseClick(b.CmdAttack, Qt::LeftButton);
   EXPECT_EQ(movelist(b).last(), "   and 3 pieces of gold");

@@ -189,10 +189,11 @@ TEST(InFrench, ALineLongerThanTheMoveListGoesOnToASecondLine) {
   Session french("fr");
   initgame(french.s);
   auto& battle = french.game.screen<FrmBattle>();
+  french.game.engine.setfight("Cave Bear");
   battle.beginfight("Cave Bear", std::nullopt);
-  BattleOutcome out;
-  out.events.add(BattleEventKind::Slice, int16{12});
-  battle.apply(out);
+  play::Outcome out;
+  out.parts.emplace_back(BattleEvent{BattleEventKind::Slice, int16{12}});
+  battle.render(out);
   QApplication::processEvents();
   QListWidget* list = battle.lmovelist;
   QListWidgetItem* line = list->item(1);

@@ -16,6 +16,7 @@
 
 #include "combat/encounter.h"
 #include "core/wording.h"
+#include "save/savefile.h"
 
 namespace ef::play {
 namespace {
@@ -203,6 +204,18 @@ TEST_F(EngineTest, OperationsThePlaceDoesNotOfferAreRefused) {
          return e.keep("Hero");
        },
        Refusal::NoRoll},
+      {"keeping another hero before his roll", Place::Died,
+       [](Engine& e) -> const Outcome& {
+         e.newgame();
+         e.roll();  // the last hero's
+         e.newhero();
+         return e.keep("Hero");
+       },
+       Refusal::NoRoll},
+      {"taking off from a bare hand", Place::Town, [](Engine& e) -> const Outcome& { return e.takeoff(5); },
+       Refusal::NotCarried},
+      {"dropping from no slot", Place::Map, [](Engine& e) -> const Outcome& { return e.drop(-1); },
+       Refusal::NotCarried},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -227,6 +240,92 @@ TEST_F(EngineTest, AKillThatPassesTheNextLevelGainsOne) {
   ASSERT_TRUE(o.find<Refreshed>());
   EXPECT_TRUE(o.find<Refreshed>()->status.levelled);
   EXPECT_EQ(s.level, level + 1);
+}
+
+// A row chosen, the backpack closed, a counter left: the refresh runs wherever the
+// hero is, and he stays there.
+TEST_F(EngineTest, ARecheckGainsALevelStillOwedAndMovesNoOne) {
+  for (const Place place : {Place::Town, Place::Map, Place::Battle}) {
+    SCOPED_TRACE(static_cast<int>(place));
+    engine.setplace(place);
+    s.nextlevel = -1;
+    const int16 level = s.level;
+    const Outcome& o = engine.recheck();
+    ASSERT_TRUE(o.find<Refreshed>());
+    EXPECT_TRUE(o.find<Refreshed>()->status.levelled);
+    EXPECT_EQ(s.level, level + 1);
+    EXPECT_EQ(engine.place(), place);
+    EXPECT_FALSE(o.has<Moved>());
+  }
+}
+
+// The refresh after a save runs only once the file is written: a failed save
+// changes nothing, not even a level still owed.
+TEST_F(EngineTest, OnlyASaveWrittenIsFollowedByTheRefresh) {
+  for (const bool written : {false, true}) {
+    SCOPED_TRACE(written);
+    s.nextlevel = -1;
+    const int16 level = s.level;
+    std::string bytes;
+    const Outcome& o = engine.save([&](std::string_view b) {
+      bytes = b;
+      return written;
+    });
+    EXPECT_EQ(o.has<Refreshed>(), written);
+    EXPECT_EQ(s.level, written ? level + 1 : level);
+    GameState back;
+    EXPECT_NE(readsave(bytes, back), SaveFormat::Unrecognised);
+    EXPECT_EQ(back.heroname, "Hero");
+  }
+}
+
+// A game begun at the program's start and again from the entrance, however often,
+// has each monster and item once.
+TEST(EngineStart, TheTablesAreBuiltOnceHoweverOftenAGameBegins) {
+  Steady rng;
+  Engine once{rng};
+  once.newgame();
+  Engine again{rng};
+  again.start();
+  EXPECT_EQ(again.place(), Place::Entrance);
+  EXPECT_EQ(again.state.location, Location::Entrance);
+  EXPECT_TRUE(again.state.monsters == once.state.monsters);
+  again.newgame();
+  again.newgame();
+  EXPECT_EQ(again.place(), Place::Creation);
+  EXPECT_TRUE(again.state.monsters == once.state.monsters);
+  EXPECT_TRUE(again.state.items == once.state.items);
+}
+
+// New Game from a File menu: another hero, on the maps the last one left.
+TEST_F(EngineTest, AnotherHeroBeginsOnTheMapsTheLastOneLeft) {
+  s.fieldmap = "a map walked on";
+  engine.setplace(Place::Died);
+  const Outcome& o = engine.newhero();
+  EXPECT_EQ(engine.place(), Place::Creation);
+  ASSERT_TRUE(o.find<Moved>());
+  EXPECT_FALSE(engine.rolled());
+  engine.roll();
+  EXPECT_TRUE(engine.rolled());
+  engine.keep("Second");
+  EXPECT_EQ(engine.place(), Place::Town);
+  EXPECT_EQ(s.heroname, "Second");
+  EXPECT_TRUE(s.fieldmap == MapText("a map walked on"));
+}
+
+// A fight set up by hand with a monster drawn as a step draws one: a fight won
+// before is forgotten.
+TEST_F(EngineTest, AnEncounterIsFoughtAtOnce) {
+  engine.setfight("Cave Bear", true);
+  engine.setplace(Place::Town);
+  const Outcome& o = engine.encounter();
+  EXPECT_EQ(engine.place(), Place::Battle);
+  EXPECT_FALSE(engine.fightwon());
+  ASSERT_TRUE(o.find<FightStarted>());
+  EXPECT_EQ(o.find<FightStarted>()->monster, engine.monster());
+  EXPECT_NE(engine.monster(), "Cave Bear");
+  EXPECT_GT(s.monsterhp, 0);
+  EXPECT_FALSE(engine.attack().refused());
 }
 
 // A front end that keeps something worked out from the backpack (the simulator's
@@ -344,7 +443,10 @@ TEST_F(EngineTest, ASavedGameIsTakenUpInTheTown) {
   s.cavelevel = 3;
   s.gold = 77;
   std::string bytes;
-  engine.save(bytes);
+  engine.save([&](std::string_view written) {
+    bytes = written;
+    return true;
+  });
   engine.leavetown();
   s.gold = 1;
 

@@ -70,6 +70,7 @@ class Looks : public GameTestIn {
   T& screen() {
     return game.screen<T>();
   }
+  play::Engine& engine() { return game.engine; }
 
   std::vector<std::pair<QWidget*, const char*>> windows() {
     auto& smith = game.screen<frmBlacksmith>();
@@ -152,11 +153,12 @@ int firstInk(const QImage& image, int top, int bottom) {
 TEST(Looks, AMoveThatWrapsGoesOnIndentedUnderItsFirstLine) {
   Looks looks(QStringLiteral("fr"));
   auto& battle = looks.screen<FrmBattle>();
+  looks.engine().setfight("Cave Bear");
   battle.beginfight("Cave Bear", std::nullopt);
-  BattleOutcome out;
-  out.events.add(BattleEventKind::Slice,
-                 int16{12});  // "Vous tailladez l'ours des cavernes et lui ôtez 12 PV"
-  battle.apply(out);
+  play::Outcome out;
+  // "Vous tailladez l'ours des cavernes et lui ôtez 12 PV"
+  out.parts.emplace_back(BattleEvent{BattleEventKind::Slice, int16{12}});
+  battle.render(out);
   battle.show();
   QApplication::processEvents();
   QListWidget* list = battle.lmovelist;
