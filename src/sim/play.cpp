@@ -93,9 +93,18 @@ const play::Outcome& SimulatedGame::apply(const Action& a) {
   const int16 goldbefore = s.gold;
   const bool fleeing = a.kind == Action::Kind::Run && engine.place() == Place::Battle && !engine.fightwon();
   const play::Outcome& out = perform(engine, a);
-  if (out.refused()) {
-    result.herolevel = s.level;
-    return out;
+  // One pass over what happened; an action refused did nothing to count.
+  int battles = 0;
+  bool won = false;
+  const play::Death* death = nullptr;
+  for (const play::Part& p : out.parts) {
+    if (std::holds_alternative<play::Refused>(p)) {
+      result.herolevel = s.level;
+      return out;
+    }
+    if (std::holds_alternative<play::FightStarted>(p)) ++battles;
+    if (const auto* m = std::get_if<play::Moved>(&p); m && m->to == Place::Won) won = true;
+    if (const auto* d = std::get_if<play::Death>(&p)) death = d;
   }
 
   const auto spend = [&](Shop shop, int gold) { result.goldspent[static_cast<std::size_t>(shop)] += gold; };
@@ -121,14 +130,12 @@ const play::Outcome& SimulatedGame::apply(const Action& a) {
     if (!out.find<play::FightState>()->fled) ++result.failedflights;
   }
   if (out.stepped) ++result.steps;
-  for (const play::Part& p : out.parts) {
-    if (std::holds_alternative<play::FightStarted>(p)) ++result.battles;
-    if (const auto* m = std::get_if<play::Moved>(&p); m && m->to == Place::Won) result.ending = Ending::Won;
-    if (const auto* d = std::get_if<play::Death>(&p)) {
-      result.ending = Ending::Died;
-      result.deathplace = where(d->where, d->level);
-      result.deathmonster = d->monster.empty() ? "(barbed wire)" : d->monster;
-    }
+  result.battles += battles;
+  if (won) result.ending = Ending::Won;
+  if (death) {
+    result.ending = Ending::Died;
+    result.deathplace = where(death->where, death->level);
+    result.deathmonster = death->monster.empty() ? "(barbed wire)" : death->monster;
   }
   result.deepest = std::max<int>(result.deepest, s.location == Location::Caves ? s.cavelevel : 0);
   result.herolevel = s.level;

@@ -75,7 +75,7 @@ TEST_F(BattleScreen, StartbattleShowsTheMonsterInPlaceOfTheMap) {
   b.hide();
   s.location = Location::Caves;
   s.cavelevel = 2;
-  rng.script({0.9f, 0.0f, 0.0f, 0.0f});
+  rng.script({drawfor(s, "Snake"), 0.0f, 0.0f, 0.0f});
   startbattle(game);
   EXPECT_EQ(b.LblMonsterName->text(), "Snake");
   EXPECT_EQ(b.PicMonster->picture(), Picture::BattleSnake);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/catalog.h"
+#include "support/draws.h"
 #include "testing/ScriptedRandom.h"
 
 namespace ef {
@@ -24,19 +25,33 @@ GameState content(int16 cavelevel) {
 }
 
 TEST(Pickmonster, EligibleByMinesLevelAndEquallyLikely) {
-  const std::set<std::string> fields = {"Ant", "Spider"};
+  // One monster at each level's limit, out of the order of the levels.
+  GameState catalogue;
+  addmonster(catalogue, "Deep", 3000, 1, 1, 0, 0);
+  addmonster(catalogue, "Field", 150, 1, 1, 0, 0);
+  addmonster(catalogue, "Second", 650, 1, 1, 0, 0);
+  addmonster(catalogue, "First", 500, 1, 1, 0, 0);
+  addmonster(catalogue, "Fourth", 1900, 1, 1, 0, 0);
+  addmonster(catalogue, "Third", 800, 1, 1, 0, 0);
+  const std::set<std::string> fields = {"Field"};
   std::set<std::string> level1 = fields;
-  level1.insert("Rat");
+  level1.insert("First");
   std::set<std::string> level2 = level1;
-  level2.insert("Snake");
-  const std::set<std::string> all = {"Ant",   "Spider",    "Rat",      "Snake",  "Boar",
-                                     "Slime", "Cave Bear", "Skeleton", "Warrior"};
+  level2.insert("Second");
+  std::set<std::string> level3 = level2;
+  level3.insert("Third");
+  std::set<std::string> level4 = level3;
+  level4.insert("Fourth");
+  std::set<std::string> all = level4;
+  all.insert("Deep");
   const struct {
     int16 cavelevel;
     std::set<std::string> met;
-  } cases[] = {{0, fields}, {1, level1}, {2, level2}, {3, level2}, {4, all}, {7, all}, {-1, all}};
+  } cases[] = {{0, fields}, {1, level1}, {2, level2}, {3, level3},
+               {4, level4}, {5, all},    {7, all},    {-1, all}};
   for (const auto& c : cases) {
-    GameState s = content(c.cavelevel);
+    GameState s = catalogue;
+    s.cavelevel = c.cavelevel;
     s.location = Location::Caves;  // the limit follows the level, not the place
     // Evenly spread draws must meet every eligible monster equally often.
     constexpr int kDraws = 9000;
@@ -129,15 +144,15 @@ TEST(Newencounter, PicturesFollowTheLocation) {
   GameState s = content(2);
   const struct {
     Location location;
-    float pick;  // the Snake and the Ant at level 2
+    const char* monster;  // the Snake has a picture of its own in the mines
     std::optional<int16> picture;
-  } cases[] = {{Location::Caves, 0.9f, 1},
-               {Location::Fields, 0.9f, 0},
-               {Location::Caves, 0.0f, 0},
-               {Location::Entrance, 0.9f, std::nullopt}};
+  } cases[] = {{Location::Caves, "Snake", 1},
+               {Location::Fields, "Snake", 0},
+               {Location::Caves, "Ant", 0},
+               {Location::Entrance, "Snake", std::nullopt}};
   for (const auto& c : cases) {
     s.location = c.location;
-    ScriptedRandom rng{c.pick, 0.0f, 0.0f, 0.0f};
+    ScriptedRandom rng{test::drawfor(s, c.monster), 0.0f, 0.0f, 0.0f};
     const Encounter e = newencounter(s, rng);
     EXPECT_EQ(e.picture, c.picture) << locationname(c.location) << ' ' << e.monster->name;
     EXPECT_EQ(rng.left(), 0u);

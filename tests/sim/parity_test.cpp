@@ -5,8 +5,9 @@
 // The simulator plays the real game: a strategy's choices, applied both to the
 // engine and, by clicking the controls, to the game's own windows, with the
 // same stream of draws on each side, leave the two states equal after every action,
-// to the victory, in every language the game speaks: the windows hand the rules the
-// keys of items and monsters, never the names they show.
+// to the end of the game, for every seed tried, in every language the game speaks:
+// the windows hand the rules the keys of items and monsters, never the names they
+// show.
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,17 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "character/frmCreation.h"
 #include "character/frmInventory.h"
 #include "character/frmStatus.h"
 #include "combat/FrmBattle.h"
 #include "combat/FrmUse.h"
+#include "combat/skills.h"
 #include "core/catalog.h"
+#include "save/savefile.h"
 #include "sim/play.h"
 #include "sim/strategy.h"
 #include "story/frmDeath.h"
@@ -81,59 +86,91 @@ std::string str(const T& v) {
   return out.str();
 }
 
-// The first field in which the two states differ: everything a saved game holds,
-// and the position, the fight and its flags.
-std::optional<std::string> difference(const GameState& w, const GameState& h) {
+// Where two states that are not equal differ: the first line of the saved game
+// that differs, or else the first field the saved game does not hold.
+std::string difference(const GameState& w, const GameState& h) {
+  const std::string a = writesave(w);
+  const std::string b = writesave(h);
+  if (a != b) {
+    std::size_t at = 0;
+    int line = 1;
+    for (std::size_t i = 0; i < a.size() && i < b.size() && a[i] == b[i]; ++i) {
+      if (a[i] == '\n') at = i + 1, ++line;
+    }
+    const auto rest = [&](const std::string& t) { return t.substr(at, t.find('\r', at) - at); };
+    return "line " + std::to_string(line) + " of the saved game: windows " + rest(a) + ", headless " +
+           rest(b);
+  }
   std::optional<std::string> found;
-  const auto check = [&](const std::string& name, const auto& a, const auto& b) {
-    if (!found && !(a == b)) found = name + ": windows " + str(a) + ", headless " + str(b);
+  const auto check = [&](const std::string& name, const auto& x, const auto& y) {
+    if (!found && !(x == y)) found = name + ": windows " + str(x) + ", headless " + str(y);
   };
 #define FIELD(f) check(#f, w.f, h.f)
-  FIELD(backpack), FIELD(hat), FIELD(arms), FIELD(legs), FIELD(armor), FIELD(shield), FIELD(weapon);
-  FIELD(weaponbonus), FIELD(armorbonus);
-  FIELD(skillpractice), FIELD(skilllevels);
-  FIELD(heropos), FIELD(founditem), FIELD(heroname), FIELD(maxhp), FIELD(maxep), FIELD(hp), FIELD(ep);
-  FIELD(attack), FIELD(defense), FIELD(cavelevel), FIELD(gold), FIELD(experience), FIELD(nextlevel);
-  FIELD(level), FIELD(healprice), FIELD(skillpoints), FIELD(regencounter), FIELD(berserkbonus);
-  FIELD(stunned), FIELD(doublehit), FIELD(skipattack), FIELD(location), FIELD(difficulty);
-  FIELD(treasuretaken), FIELD(fieldmap), FIELD(cavemaps);
+  FIELD(weaponbonus), FIELD(armorbonus), FIELD(wornentries), FIELD(heropos), FIELD(founditem);
+  FIELD(cavelevel), FIELD(healprice), FIELD(regencounter), FIELD(berserkbonus), FIELD(stunned);
+  FIELD(doublehit), FIELD(skipattack), FIELD(location), FIELD(difficulty), FIELD(fieldmap), FIELD(cavemaps);
   FIELD(rundie), FIELD(monsterhp), FIELD(monsterexp), FIELD(monstermaxhp), FIELD(monsterattack);
   FIELD(monsterdefense), FIELD(monsterindex);
 #undef FIELD
   // The catalogues, as the game's content built them.
   for (std::size_t i = 0; i < w.items.size(); ++i) {
-    const ItemRecord& a = w.items[i];
-    const ItemRecord& b = h.items[i];
+    const ItemRecord& x = w.items[i];
+    const ItemRecord& y = h.items[i];
     const std::string at = "items[" + std::to_string(i) + "].";
-    check(at + "name", a.name, b.name), check(at + "type", a.type, b.type);
-    check(at + "power", a.power, b.power), check(at + "cost", a.cost, b.cost);
-    check(at + "desc", a.desc, b.desc), check(at + "special", a.special, b.special);
+    check(at + "name", x.name, y.name), check(at + "type", x.type, y.type);
+    check(at + "power", x.power, y.power), check(at + "cost", x.cost, y.cost);
+    check(at + "desc", x.desc, y.desc), check(at + "special", x.special, y.special);
   }
   for (std::size_t i = 0; i < w.monsters.size(); ++i) {
-    const MonsterRecord& a = w.monsters[i];
-    const MonsterRecord& b = h.monsters[i];
+    const MonsterRecord& x = w.monsters[i];
+    const MonsterRecord& y = h.monsters[i];
     const std::string at = "monsters[" + std::to_string(i) + "].";
-    check(at + "name", a.name, b.name), check(at + "hp", a.hp, b.hp);
-    check(at + "attack", a.attack, b.attack), check(at + "defense", a.defense, b.defense);
-    check(at + "fieldpic", a.fieldpic, b.fieldpic), check(at + "cavepic", a.cavepic, b.cavepic);
-    check(at + "rating", a.rating, b.rating);
+    check(at + "name", x.name, y.name), check(at + "hp", x.hp, y.hp);
+    check(at + "attack", x.attack, y.attack), check(at + "defense", x.defense, y.defense);
+    check(at + "fieldpic", x.fieldpic, y.fieldpic), check(at + "cavepic", x.cavepic, y.cavepic);
+    check(at + "rating", x.rating, y.rating);
   }
-  return found;
+  return found.value_or("a field this list does not name");
 }
 
-class Parity : public ::testing::TestWithParam<const char*> {
- protected:
-  // A seed whose game of the cautious player goes through every map, heals, trains,
-  // uses a skill and a potion, and ends at the dragon.
-  static constexpr std::uint32_t kSeed = 30;
+// The cautious player, who also opens each fight with a skill he has learnt and has
+// the energy for, the next of them fight by fight: he learns skills early but uses
+// them only when nearly dead, which too few games come to.
+class Opener : public sim::Player {
+ public:
+  Action next(const play::Engine& game) override {
+    Action a = cautious_->next(game);
+    if (game.place() != Place::Battle) {
+      opened_ = false;
+      return a;
+    }
+    if (a.kind != Kind::Attack || opened_) return a;
+    opened_ = true;
+    for (std::size_t i = 0; i < kSkillTable.size(); ++i) {
+      const SkillRow& k = kSkillTable[(next_ + i) % kSkillTable.size()];
+      if (skilllevel(game.state, k.skill) > 0 && game.state.ep >= k.cost) {
+        next_ = skillindex(k.skill) + 1;
+        a.kind = Kind::Skill;
+        a.skill = k.skill;
+        break;
+      }
+    }
+    return a;
+  }
+
+ private:
+  std::unique_ptr<sim::Player> cautious_ = sim::findstrategy("cautious")->start();
+  bool opened_ = false;
+  std::size_t next_ = 0;
+};
+
+// The game of one seed on both sides: the windows, driven by clicks, and the
+// engine, driven by the strategy, each with its own copy of the seed's draws.
+class Sides {
+ public:
   static constexpr int kDifficulty = 2;
 
-  // The language first: a screen takes its texts when it is built.
-  Parity()
-      : language(QStringList{QString::fromLatin1(GetParam())}),
-        windowdraws(kSeed),
-        headlessdraws(kSeed),
-        game(dialogs, windowdraws) {}
+  explicit Sides(std::uint32_t seed) : windowdraws(seed), headlessdraws(seed), game(dialogs, windowdraws) {}
 
   // A click on a control the player can see and use; false (with a failure) if the
   // windows do not offer it.
@@ -304,67 +341,121 @@ class Parity : public ::testing::TestWithParam<const char*> {
     return std::nullopt;
   }
 
-  Language language;
   ScriptedDialogs dialogs;
   Stream windowdraws;
   Stream headlessdraws;
   Game game;
 };
 
-TEST_P(Parity, TheSimulatorAndTheWindowsReachTheSameStateStepByStepToTheVictory) {
-  startwindows();
-  sim::SimulatedGame h(headlessdraws, kDifficulty, "Hero");
-  const auto player = sim::findstrategy("cautious")->start();
-
+// What the games played so far went through, and the least the test asks of them:
+// the town, the fields, fights and every level of the mines to the dragon's lair.
+struct Coverage {
+  long actions = 0;
+  int battles = 0;
+  int victories = 0;
   std::set<Kind> kinds;
   std::set<std::string> places;
-  int battles = 0;
-  const int kActions = 6000;  // more than the whole game takes
-  int done = 0;
-  std::string last = "the creation of the hero";
-  for (;; ++done) {
-    if (const auto d = difference(game.state, h.state)) FAIL() << "after " << last << ": " << *d;
-    ASSERT_EQ(windowdraws.drawn, headlessdraws.drawn) << "draws taken, after " << last;
-    if (const auto m = screenmismatch(h)) FAIL() << "after " << last << ": " << *m;
-    if (done == kActions || h.engine.place() == Place::Won || h.engine.place() == Place::Died) break;
 
-    const Action a = player->next(h.engine);
-    last = "action " + std::to_string(done + 1) + " (" + sim::describe(a) + ")";
-    const bool fighting = h.engine.place() == Place::Battle;
-    h.apply(a);
-    if (h.engine.place() == Place::Lair) {
-      // The windows ask during the step itself: the answer goes in before the click.
-      const Action answer = player->next(h.engine);
-      h.apply(answer);
-      dialogs.answer(answer.kind == Kind::EnterLair ? Answer::Yes : Answer::No);
-      last += " and " + sim::describe(answer);
-      kinds.insert(answer.kind);
+  static constexpr long kActions = 3000;
+  static constexpr int kBattles = 200;
+  static constexpr Kind kKinds[] = {Kind::Buy,   Kind::Sell,      Kind::Wear,      Kind::Heal,
+                                    Kind::Train, Kind::LeaveTown, Kind::EnterTown, Kind::Move,
+                                    Kind::Caves, Kind::ExitCaves, Kind::EnterLair, Kind::Attack,
+                                    Kind::Run,   Kind::Skill,     Kind::UseItem};
+
+  // The minimums not met yet, named; empty when every one is.
+  std::vector<std::string> unmet() const {
+    std::vector<std::string> missing;
+    if (actions < kActions)
+      missing.push_back(std::to_string(kActions) + " actions (" + std::to_string(actions) + ")");
+    if (battles < kBattles)
+      missing.push_back(std::to_string(kBattles) + " fights (" + std::to_string(battles) + ")");
+    for (const Kind k : kKinds) {
+      Action a;
+      a.kind = k;
+      if (!kinds.count(k)) missing.push_back("an action: " + sim::describe(a));
     }
-    click(a);
-    ASSERT_EQ(dialogs.unanswered, 0) << "after " << last;
-    if (!fighting && h.engine.place() == Place::Battle) ++battles;
-    kinds.insert(a.kind);
-    places.insert(h.state.location == Location::Caves ? "mines " + std::to_string(h.state.cavelevel)
-                                                      : std::string(locationname(h.state.location)));
+    if (!places.count("mines 4")) missing.push_back("mines 4");
+    if (victories == 0) missing.push_back("a victory");
+    return missing;
   }
-  // The run went through the town, the fields, fights and every level of the mines
-  // to the dragon's lair.
-  EXPECT_GE(done, 3000);
-  EXPECT_GE(battles, 200);
-  for (const Kind k : {Kind::Buy, Kind::Sell, Kind::Wear, Kind::Heal, Kind::Train, Kind::LeaveTown,
-                       Kind::EnterTown, Kind::Move, Kind::Caves, Kind::ExitCaves, Kind::EnterLair,
-                       Kind::Attack, Kind::Run, Kind::Skill, Kind::UseItem}) {
-    Action a;
-    a.kind = k;
-    EXPECT_TRUE(kinds.count(k)) << "no " << sim::describe(a);
+};
+
+class Parity : public ::testing::TestWithParam<const char*> {
+ protected:
+  // The language first: a screen takes its texts when it is built.
+  Parity() : language(QStringList{QString::fromLatin1(GetParam())}) {}
+
+  // Plays the opener's game of `seed` on both sides, comparing the two
+  // after every action, and adds what it went through to `seen`.
+  static void play(std::uint32_t seed, Coverage& seen) {
+    Sides sides(seed);
+    Game& game = sides.game;
+    ASSERT_NO_FATAL_FAILURE(sides.startwindows());
+    sim::SimulatedGame h(sides.headlessdraws, Sides::kDifficulty, "Hero");
+    Opener player;
+
+    const int kActions = 6000;  // more than a whole game takes
+    int done = 0;
+    std::string last = "the creation of the hero";
+    for (;; ++done) {
+      if (!(game.state == h.state))
+        FAIL() << "seed " << seed << ", after " << last << ": " << difference(game.state, h.state);
+      ASSERT_EQ(sides.windowdraws.drawn, sides.headlessdraws.drawn)
+          << "seed " << seed << ", draws taken, after " << last;
+      if (const auto m = sides.screenmismatch(h))
+        FAIL() << "seed " << seed << ", after " << last << ": " << *m;
+      if (done == kActions || h.engine.place() == Place::Won || h.engine.place() == Place::Died) break;
+
+      const Action a = player.next(h.engine);
+      last = "action " + std::to_string(done + 1) + " (" + sim::describe(a) + ")";
+      const bool fighting = h.engine.place() == Place::Battle;
+      h.apply(a);
+      if (h.engine.place() == Place::Lair) {
+        // The windows ask during the step itself: the answer goes in before the click.
+        const Action answer = player.next(h.engine);
+        h.apply(answer);
+        sides.dialogs.answer(answer.kind == Kind::EnterLair ? Answer::Yes : Answer::No);
+        last += " and " + sim::describe(answer);
+        seen.kinds.insert(answer.kind);
+      }
+      sides.click(a);
+      ASSERT_EQ(sides.dialogs.unanswered, 0) << "seed " << seed << ", after " << last;
+      if (!fighting && h.engine.place() == Place::Battle) ++seen.battles;
+      seen.kinds.insert(a.kind);
+      seen.places.insert(h.state.location == Location::Caves ? "mines " + std::to_string(h.state.cavelevel)
+                                                             : std::string(locationname(h.state.location)));
+    }
+    seen.actions += done;
+    if (h.engine.place() != Place::Won) return;
+    // The victory's story, and after it the last screen.
+    ++seen.victories;
+    auto& story = game.screen<frmStory>();
+    EXPECT_TRUE(story.isVisible()) << "seed " << seed;
+    EXPECT_EQ(story.currentstory, Story::Victory) << "seed " << seed;
+    sides.press(story.Exitstory, "the end of the victory story");
+    EXPECT_TRUE(game.screen<frmDeath>().isVisible()) << "seed " << seed;
   }
-  EXPECT_TRUE(places.count("mines 4"));
-  ASSERT_EQ(h.engine.place(), Place::Won);
-  auto& story = game.screen<frmStory>();
-  EXPECT_TRUE(story.isVisible());
-  EXPECT_EQ(story.currentstory, Story::Victory);
-  press(story.Exitstory, "the end of the victory story");
-  EXPECT_TRUE(game.screen<frmDeath>().isVisible());
+
+  Language language;
+};
+
+// Seeds are tried in order until the games together meet the minimums, so that
+// new content, which changes what each seed's game meets, fails the test only
+// when no game within the bound meets them.
+TEST_P(Parity, TheSimulatorAndTheWindowsReachTheSameStateStepByStepToTheVictory) {
+  constexpr std::uint32_t kSeeds = 64;
+  Coverage seen;
+  std::uint32_t seed = 1;
+  for (; seed <= kSeeds && !seen.unmet().empty(); ++seed) {
+    play(seed, seen);
+    if (HasFailure()) return;
+  }
+  std::string missing;
+  for (const std::string& m : seen.unmet()) missing += "\n  " + m;
+  EXPECT_TRUE(missing.empty()) << "the games of seeds 1 to " << kSeeds
+                               << " together did not reach:" << missing;
+  RecordProperty("seeds", static_cast<int>(seed - 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Parity, ::testing::Values("en", "de", "fr"),

@@ -6,6 +6,7 @@
 
 #include "character/frmCreation.h"
 #include "character/frmStatus.h"
+#include "core/catalog.h"
 #include "story/frmAbout.h"
 #include "story/frmDeath.h"
 #include "story/frmEntrance.h"
@@ -20,8 +21,10 @@ using Entrance = GameTest;
 TEST_F(Entrance, StartBuildsTheContentAndNothingElse) {
   auto& e = start();
   EXPECT_EQ(s.location, Location::Entrance);
-  EXPECT_EQ(s.items[29].name, "Restoring potion");
-  EXPECT_EQ(s.monsters[8].name, "Warrior");
+  GameState content;
+  initgame(content);
+  EXPECT_EQ(s.items, content.items);
+  EXPECT_EQ(s.monsters, content.monsters);
   EXPECT_EQ(s.fieldmap.size(), 155u);
   EXPECT_EQ(game.screenCount(), 1);
   EXPECT_EQ(game.pictures.rendered(), 0);  // nothing is drawn before the window is painted

@@ -5,7 +5,13 @@
 #pragma once
 // Scripted draws that make the dice show what a test wants.
 
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "combat/encounter.h"
 #include "core/gamestate.h"
+#include "testing/ScriptedRandom.h"
 #include "testing/samplehero.h"
 
 namespace ef::test {
@@ -14,6 +20,20 @@ namespace ef::test {
 // `first` (a strike's dice start at 1).
 inline float face(int shown, int sides, int first = 1) {
   return static_cast<float>(shown - first) / static_cast<float>(sides);
+}
+
+// The draw that makes the encounter pick the monster `name` at the level of `s`,
+// whatever else the catalogue holds: found by letting the encounter pick.
+inline float drawfor(GameState s, std::string_view name) {
+  constexpr int kTries = 64;  // more than the catalogue's slots, so every monster is met
+  for (int i = 0; i < kTries; ++i) {
+    const float draw = (static_cast<float>(i) + 0.5f) / kTries;
+    ScriptedRandom rng{draw};
+    pickmonster(s, rng);
+    if (s.monsters[static_cast<std::size_t>(s.monsterindex)].name == name) return draw;
+  }
+  ADD_FAILURE() << "no draw meets " << name << " at level " << s.cavelevel;
+  return 0;
 }
 
 // A monster's record on the fields: a Rat of 10 hit points, attack 4, defense 3,

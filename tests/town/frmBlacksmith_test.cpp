@@ -10,6 +10,7 @@
 #include "town/frmGuild.h"
 #include "town/frmhealer.h"
 #include "town/shopscreen.h"
+#include "town/trade.h"
 #include "world/frmMain.h"
 
 namespace ef::test {
@@ -22,6 +23,12 @@ class Blacksmith : public InTown {
     return game.screen<frmBlacksmith>();
   }
   void sellmode(frmBlacksmith& b) { click(b.OptSell); }
+  // The rows the shop lists when buying: the rules' wares, as English shows them.
+  QStringList wares() const {
+    QStringList rows;
+    for (const std::string& name : blacksmithwares(s)) rows << QString::fromStdString(name);
+    return rows;
+  }
 };
 
 TEST_F(Blacksmith, TheTownOpensTheShopInBuyMode) {
@@ -31,10 +38,8 @@ TEST_F(Blacksmith, TheTownOpensTheShopInBuyMode) {
   EXPECT_EQ(b.windowTitle(), "Blacksmith - Buying");
   EXPECT_TRUE(b.OptBuy->isChecked());
   EXPECT_EQ(shown(b.CmdPay->text()), "Pay");
-  const QStringList wares = rows(b.itemlistbox);
-  ASSERT_EQ(wares.size(), 23);
-  EXPECT_EQ(wares.first(), "Rusty Knife");
-  EXPECT_EQ(wares.last(), "Tower Shield");
+  ASSERT_FALSE(wares().isEmpty());
+  EXPECT_EQ(rows(b.itemlistbox), wares());
   EXPECT_TRUE(nothingchosen(b.itemlistbox));
   EXPECT_EQ(b.lblCost->text(), "");
   EXPECT_EQ(b.Picture1->accessibleName(), "Two-handed sword");
@@ -117,7 +122,7 @@ TEST_F(Blacksmith, SellModeListsThePricedEntriesAndPaysHalf) {
 
   click(b.OptBuy);
   EXPECT_EQ(b.windowTitle(), "Blacksmith - Buying");
-  EXPECT_EQ(rows(b.itemlistbox).size(), 23);
+  EXPECT_EQ(rows(b.itemlistbox), wares());
 }
 
 TEST_F(Blacksmith, SellModeSurvivesAVisitAndFollowsTheBackpack) {

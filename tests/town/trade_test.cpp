@@ -27,16 +27,23 @@ class Trade : public ::testing::Test {
 };
 
 TEST_F(Trade, TheShopsOfferTheirWaresInCatalogueOrder) {
-  additem(s, "Oathkeeper", "weapon", 20, 900, "", kTrue);  // kept for a quest: never for sale
-  const auto smith = blacksmithwares(s);
-  ASSERT_EQ(smith.size(), 23u);
-  EXPECT_EQ(smith[0], "Rusty Knife");
-  EXPECT_EQ(smith[8], "Flame Sword");
-  EXPECT_EQ(smith[9], "Leather Coif");
-  EXPECT_EQ(smith[22], "Tower Shield");
-  EXPECT_EQ(healerwares(s),
-            (std::vector<std::string>{"Light healing potion", "Healing potion", "Super healing potion",
-                                      "Poison bomb", "Smoke bomb", "Restoring potion"}));
+  // Every kind of entry, the two shops' wares mixed.
+  GameState c;
+  additem(c, "Club", "weapon", 1, 5, "", kFalse);
+  additem(c, "Tonic", "heal", 10, 12, "", kFalse);
+  additem(c, "Cap", "hat", 1, 5, "", kFalse);
+  additem(c, "Oathkeeper", "weapon", 20, 900, "", kTrue);  // kept for a quest: never for sale
+  additem(c, "Flash", "bomb", 10, 10, "", kFalse);
+  additem(c, "Mitts", "arms", 1, 12, "", kFalse);
+  additem(c, "Vest", "armor", 2, 25, "", kFalse);
+  additem(c, "Pebble", "object", 0, 1, "", kFalse);
+  additem(c, "Elixir", "heal", 80, 35, "", kTrue);  // the healer sells a quest's potion all the same
+  additem(c, "Greaves", "legs", 1, 45, "", kFalse);
+  additem(c, "Salts", "restore", 15, 10, "", kFalse);
+  additem(c, "Buckler", "shield", 2, 20, "", kFalse);
+  EXPECT_EQ(blacksmithwares(c),
+            (std::vector<std::string>{"Club", "Cap", "Mitts", "Vest", "Greaves", "Buckler"}));
+  EXPECT_EQ(healerwares(c), (std::vector<std::string>{"Tonic", "Flash", "Elixir", "Salts"}));
 }
 
 TEST_F(Trade, TheSellListHoldsEveryPricedEntryInSlotOrder) {
