@@ -14,9 +14,9 @@
 #include "core/catalog.h"
 #include "town/frmBlacksmith.h"
 #include "town/shopscreen.h"
-#include "ui/Accessible.h"
 #include "ui/Controls.h"
 #include "ui/Game.h"
+#include "ui/Lists.h"
 #include "ui/Names.h"
 #include "ui/SoundCues.h"
 
