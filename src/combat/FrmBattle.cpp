@@ -33,6 +33,16 @@ namespace ef {
 
 namespace {
 
+// The battle picture of a fight met on that ground: the dragon's in its lair, else
+// the one the monster's record names for the fields or the mines.
+std::optional<Picture> fightpicture(const GameState& s, std::string_view name, Ground ground) {
+  if (ground == Ground::Lair) return Picture::BattleDragon;
+  for (const MonsterRecord& m : s.monsters) {
+    if (m.name == name) return battlePicture(ground == Ground::Mines ? m.cavepic : m.fieldpic);
+  }
+  return std::nullopt;
+}
+
 constexpr double kBarBackTwips = 1995;
 constexpr double kBarHeightTwips = 255;
 
@@ -154,12 +164,12 @@ QString FrmBattle::monsterstate() const {
       .arg(healthpercent(HealthBarG->widthTwips()));
 }
 
-void FrmBattle::beginfight(std::string_view name, std::optional<int16> picture) {
+void FrmBattle::beginfight(std::string_view name, std::optional<Ground> ground) {
   resetfight();
   monster_ = name;
   LblMonsterName->setText(shownmonster(name));
-  if (picture) {
-    if (const auto shown = battlePicture(*picture)) PicMonster->setPicture(*shown);
+  if (ground) {
+    if (const auto shown = fightpicture(game.state, name, *ground)) PicMonster->setPicture(*shown);
   }
   PicMonster->setAccessibleName(LblMonsterName->text());
   game.engine.setfight(name);
@@ -308,12 +318,12 @@ void FrmBattle::hideEvent(QHideEvent* event) {
 
 void startbattle(Game& game) {
   const Encounter met = newencounter(game.state, game.rng);
-  startbattle(game, met.monster->name, met.picture);
+  startbattle(game, met.monster->name, met.ground);
 }
 
-void startbattle(Game& game, std::string_view monster, std::optional<int16> picture) {
+void startbattle(Game& game, std::string_view monster, std::optional<Ground> ground) {
   auto& battle = game.screen<FrmBattle>();
-  battle.beginfight(monster, picture);
+  battle.beginfight(monster, ground);
   // The Use screen is made ready for this monster, though it stays hidden.
   game.screen<FrmUse>().form_load();
   battle.CmdAttack->setFocus();

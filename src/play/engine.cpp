@@ -60,10 +60,10 @@ void Engine::checkdeath(Outcome& out, bool infight) {
   moveto(Place::Died, out);
 }
 
-void Engine::beginfight(std::string_view name, std::optional<int16> picture, Outcome& out) {
+void Engine::beginfight(std::string_view name, std::optional<Ground> ground, Outcome& out) {
   monster_ = name;
   fightwon_ = false;
-  out.parts.emplace_back(FightStarted{monster_, picture});
+  out.parts.emplace_back(FightStarted{monster_, ground});
   moveto(Place::Battle, out);
 }
 
@@ -75,11 +75,11 @@ void Engine::steps(const Steps& list, Outcome& out) {
     switch (e.kind) {
       case Event::Kind::Battle: {
         const Encounter met = newencounter(state, rng_);
-        beginfight(met.monster->name, met.picture, out);
+        beginfight(met.monster->name, met.ground, out);
         break;
       }
       case Event::Kind::DragonBattle:
-        beginfight(kDragon, kDragonPicture, out);
+        beginfight(kDragon, Ground::Lair, out);
         break;
       case Event::Kind::Refresh:
         refresh(out);

@@ -328,9 +328,9 @@ void frmMain::render(const std::vector<play::Part>& parts, std::size_t from) {
     if (const auto* f = std::get_if<play::FightStarted>(&part)) {
       if (dragon) {
         // The dragon's dice are rolled already.
-        game.screen<FrmBattle>().beginfight(f->monster, f->picture);
+        game.screen<FrmBattle>().beginfight(f->monster, f->ground);
       } else {
-        startbattle(game, f->monster, f->picture);
+        startbattle(game, f->monster, f->ground);
       }
     } else if (const auto* r = std::get_if<play::Refreshed>(&part)) {
       showrefresh(game, r->status);

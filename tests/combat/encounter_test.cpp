@@ -125,21 +125,21 @@ TEST(Scalemonster, RangesByLevelAndTiesToEven) {
   EXPECT_EQ(s.monstermaxhp, 22);
 }
 
-TEST(Newencounter, PicturesFollowTheLocation) {
+TEST(Newencounter, TheGroundFollowsTheLocation) {
   GameState s = content(2);
   const struct {
     Location location;
     float pick;  // the Snake and the Ant at level 2
-    std::optional<int16> picture;
-  } cases[] = {{Location::Caves, 0.9f, 1},
-               {Location::Fields, 0.9f, 0},
-               {Location::Caves, 0.0f, 0},
+    std::optional<Ground> ground;
+  } cases[] = {{Location::Caves, 0.9f, Ground::Mines},
+               {Location::Fields, 0.9f, Ground::Fields},
+               {Location::Caves, 0.0f, Ground::Mines},
                {Location::Entrance, 0.9f, std::nullopt}};
   for (const auto& c : cases) {
     s.location = c.location;
     ScriptedRandom rng{c.pick, 0.0f, 0.0f, 0.0f};
     const Encounter e = newencounter(s, rng);
-    EXPECT_EQ(e.picture, c.picture) << locationname(c.location) << ' ' << e.monster->name;
+    EXPECT_EQ(e.ground, c.ground) << locationname(c.location) << ' ' << e.monster->name;
     EXPECT_EQ(rng.left(), 0u);
   }
 }
