@@ -260,7 +260,7 @@ const Outcome& Engine::down() {
   if (place_ != Place::Map) return refusal(Refusal::NotHere);
   begin();
   Outcome& out = fresh();
-  const Steps list = cavesbutton(state, rng_);
+  const Steps list = godown(state, rng_);
   out.stepped = !list.empty();
   steps(list, out);
   return out;
@@ -270,7 +270,7 @@ const Outcome& Engine::up() {
   if (place_ != Place::Map) return refusal(Refusal::NotHere);
   begin();
   Outcome& out = fresh();
-  const Steps list = exitcbutton(state, rng_);
+  const Steps list = goup(state, rng_);
   out.stepped = !list.empty();
   steps(list, out);
   return out;

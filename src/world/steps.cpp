@@ -216,7 +216,7 @@ void dragondice(GameState& s, RandomSource& rng) {
   s.monstermaxhp = s.monsterhp;
 }
 
-Steps cavesbutton(GameState& s, RandomSource& rng) {
+Steps godown(GameState& s, RandomSource& rng) {
   Steps out;
   if (!incaves(s)) {
     if (findinbackpack(s, kKey) == -1) {
@@ -235,7 +235,7 @@ Steps cavesbutton(GameState& s, RandomSource& rng) {
   return out;
 }
 
-Steps exitcbutton(GameState& s, RandomSource& rng) {
+Steps goup(GameState& s, RandomSource& rng) {
   Steps out;
   if (s.cavelevel == 1) {
     s.cavelevel = 0;

@@ -101,8 +101,8 @@ int16 wiredamage(int16 showndefense);
 
 // Through the mines' doors: in or down the stairs; out or up the stairs.
 // Arriving on a level is a step.
-Steps cavesbutton(GameState& s, RandomSource& rng);
-Steps exitcbutton(GameState& s, RandomSource& rng);
+Steps godown(GameState& s, RandomSource& rng);
+Steps goup(GameState& s, RandomSource& rng);
 
 // The answer to the lair question: anything but No enters and rolls the dragon.
 Steps answerlair(GameState& s, RandomSource& rng, bool enter);

@@ -78,7 +78,7 @@ TEST_F(Mines, EveryTransitionOfTheDoors) {
       {false, 1, 0, 5, Words::DownStairs, "Caves"},
   };
   for (const auto& p : path) {
-    w.apply(p.down ? cavesbutton(s, rng) : exitcbutton(s, rng));
+    w.apply(p.down ? godown(s, rng) : goup(s, rng));
     EXPECT_EQ(s.location, Location::Caves);
     EXPECT_EQ(s.cavelevel, p.level);
     EXPECT_EQ(s.heropos, (std::array<int16, 2>{static_cast<int16>(p.column), static_cast<int16>(p.row)}))
@@ -89,7 +89,7 @@ TEST_F(Mines, EveryTransitionOfTheDoors) {
   }
   // Back on level 1's way up, and out.
   s.heropos = {4, 2};
-  w.apply(exitcbutton(s, rng));
+  w.apply(goup(s, rng));
   EXPECT_EQ(s.location, Location::Fields);
   EXPECT_EQ(s.cavelevel, 0);
   EXPECT_EQ(s.heropos, (std::array<int16, 2>{1, 5}));
@@ -102,7 +102,7 @@ TEST_F(Mines, EveryTransitionOfTheDoors) {
 
 TEST_F(Mines, TheLockedDoor) {
   in(Location::Fields, 0, 1, 5);
-  const Steps out = cavesbutton(s, rng);
+  const Steps out = godown(s, rng);
   ASSERT_EQ(out.size(), 1u);
   const MessageBox box = messagebox(out[0]);
   EXPECT_EQ(
@@ -121,10 +121,10 @@ TEST_F(Mines, FiveLevelChangesRegenerateOnce) {
   in(Location::Fields, 0, 1, 5);
   s.hp = 10;
   s.ep = 5;
-  for (int i = 0; i < 4; ++i) i % 2 ? exitcbutton(s, rng) : cavesbutton(s, rng);
+  for (int i = 0; i < 4; ++i) i % 2 ? goup(s, rng) : godown(s, rng);
   EXPECT_EQ(s.hp, 10);
   EXPECT_EQ(s.regencounter, 4);
-  cavesbutton(s, rng);
+  godown(s, rng);
   EXPECT_EQ(s.hp, 13);
   EXPECT_EQ(s.ep, 7);
   EXPECT_EQ(s.regencounter, 0);
