@@ -6,8 +6,11 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QStringList>
+#include <QVariant>
 #include <algorithm>
+#include <vector>
 
 namespace ef {
 
@@ -273,7 +276,7 @@ Announcement::Announcement(QWidget* parent) : QWidget(parent) {
   setGeometry(0, 0, 0, 0);  // no room: a reader going over the window does not meet it
 }
 
-// --- Grid, keys, lists ----------------------------------------------------------------
+// --- Roles and grids ------------------------------------------------------------------
 
 void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
   widget->setProperty(kRoleProperty, static_cast<int>(role));
@@ -285,4 +288,5 @@ void setAccessibleGrid(QWidget* container, const QList<QWidget*>& cells, int col
   new GridCells(container, cells, columns);
   renewAccessibleInterface(container);
 }
+
 }  // namespace ef
