@@ -390,18 +390,6 @@
         <source>unknown type of%1</source>
         <translation>unbekannte Art: %1</translation>
     </message>
-    <message>
-        <source>&amp;Wield</source>
-        <translation>&amp;Führen</translation>
-    </message>
-    <message>
-        <source>&amp;Wear</source>
-        <translation>A&amp;nlegen</translation>
-    </message>
-    <message>
-        <source>&amp;Use</source>
-        <translation>&amp;Einsetzen</translation>
-    </message>
 </context>
 <context>
     <name>ef::battle</name>
@@ -903,6 +891,18 @@
         <source>empty</source>
         <translation>leer</translation>
     </message>
+    <message>
+        <source>&amp;Wield</source>
+        <translation>&amp;Führen</translation>
+    </message>
+    <message>
+        <source>&amp;Wear</source>
+        <translation>A&amp;nlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Einsetzen</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmMain</name>
@@ -953,6 +953,22 @@
     <message>
         <source>Your hit points: %1 of %2</source>
         <translation>Deine Lebenspunkte: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Enter &amp;Mines</source>
+        <translation>&amp;Mine betreten</translation>
+    </message>
+    <message>
+        <source>&amp;Down Stairs</source>
+        <translation>Treppe &amp;hinab</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Mines</source>
+        <translation>Mine &amp;verlassen</translation>
+    </message>
+    <message>
+        <source>&amp;Climb Up</source>
+        <translation>A&amp;ufsteigen</translation>
     </message>
 </context>
 <context>
@@ -1707,22 +1723,6 @@
 </context>
 <context>
     <name>ef::steps</name>
-    <message>
-        <source>Enter &amp;Mines</source>
-        <translation>&amp;Mine betreten</translation>
-    </message>
-    <message>
-        <source>&amp;Down Stairs</source>
-        <translation>Treppe &amp;hinab</translation>
-    </message>
-    <message>
-        <source>E&amp;xit Mines</source>
-        <translation>Mine &amp;verlassen</translation>
-    </message>
-    <message>
-        <source>&amp;Climb Up</source>
-        <translation>A&amp;ufsteigen</translation>
-    </message>
     <message>
         <source>Caves</source>
         <translation>Höhlen</translation>

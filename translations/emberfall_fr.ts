@@ -390,18 +390,6 @@
         <source>unknown type of%1</source>
         <translation>type inconnu&#xa0;: %1</translation>
     </message>
-    <message>
-        <source>&amp;Wield</source>
-        <translation>&amp;Brandir</translation>
-    </message>
-    <message>
-        <source>&amp;Wear</source>
-        <translation>&amp;Porter</translation>
-    </message>
-    <message>
-        <source>&amp;Use</source>
-        <translation>&amp;Utiliser</translation>
-    </message>
 </context>
 <context>
     <name>ef::battle</name>
@@ -903,6 +891,18 @@
         <source>empty</source>
         <translation>vide</translation>
     </message>
+    <message>
+        <source>&amp;Wield</source>
+        <translation>&amp;Brandir</translation>
+    </message>
+    <message>
+        <source>&amp;Wear</source>
+        <translation>&amp;Porter</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Utiliser</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmMain</name>
@@ -953,6 +953,22 @@
     <message>
         <source>Your hit points: %1 of %2</source>
         <translation>Vos points de vie&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Enter &amp;Mines</source>
+        <translation>Entrer dans la &amp;mine</translation>
+    </message>
+    <message>
+        <source>&amp;Down Stairs</source>
+        <translation>&amp;Descendre l’escalier</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Mines</source>
+        <translation>Sor&amp;tir de la mine</translation>
+    </message>
+    <message>
+        <source>&amp;Climb Up</source>
+        <translation>&amp;Remonter</translation>
     </message>
 </context>
 <context>
@@ -1707,22 +1723,6 @@
 </context>
 <context>
     <name>ef::steps</name>
-    <message>
-        <source>Enter &amp;Mines</source>
-        <translation>Entrer dans la &amp;mine</translation>
-    </message>
-    <message>
-        <source>&amp;Down Stairs</source>
-        <translation>&amp;Descendre l’escalier</translation>
-    </message>
-    <message>
-        <source>E&amp;xit Mines</source>
-        <translation>Sor&amp;tir de la mine</translation>
-    </message>
-    <message>
-        <source>&amp;Climb Up</source>
-        <translation>&amp;Remonter</translation>
-    </message>
     <message>
         <source>Caves</source>
         <translation>Cavernes</translation>

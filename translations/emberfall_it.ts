@@ -390,18 +390,6 @@
         <source>unknown type of%1</source>
         <translation>tipo sconosciuto: %1</translation>
     </message>
-    <message>
-        <source>&amp;Wield</source>
-        <translation>Im&amp;pugna</translation>
-    </message>
-    <message>
-        <source>&amp;Wear</source>
-        <translation>In&amp;dossa</translation>
-    </message>
-    <message>
-        <source>&amp;Use</source>
-        <translation>&amp;Usa</translation>
-    </message>
 </context>
 <context>
     <name>ef::battle</name>
@@ -903,6 +891,18 @@
         <source>empty</source>
         <translation>vuoto</translation>
     </message>
+    <message>
+        <source>&amp;Wield</source>
+        <translation>Im&amp;pugna</translation>
+    </message>
+    <message>
+        <source>&amp;Wear</source>
+        <translation>In&amp;dossa</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Usa</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmMain</name>
@@ -953,6 +953,22 @@
     <message>
         <source>Your hit points: %1 of %2</source>
         <translation>I tuoi punti vita: %1 su %2</translation>
+    </message>
+    <message>
+        <source>Enter &amp;Mines</source>
+        <translation>Entra nelle &amp;miniere</translation>
+    </message>
+    <message>
+        <source>&amp;Down Stairs</source>
+        <translation>Scen&amp;di le scale</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Mines</source>
+        <translation>Esci dalle m&amp;iniere</translation>
+    </message>
+    <message>
+        <source>&amp;Climb Up</source>
+        <translation>&amp;Risali</translation>
     </message>
 </context>
 <context>
@@ -1707,22 +1723,6 @@
 </context>
 <context>
     <name>ef::steps</name>
-    <message>
-        <source>Enter &amp;Mines</source>
-        <translation>Entra nelle &amp;miniere</translation>
-    </message>
-    <message>
-        <source>&amp;Down Stairs</source>
-        <translation>Scen&amp;di le scale</translation>
-    </message>
-    <message>
-        <source>E&amp;xit Mines</source>
-        <translation>Esci dalle m&amp;iniere</translation>
-    </message>
-    <message>
-        <source>&amp;Climb Up</source>
-        <translation>&amp;Risali</translation>
-    </message>
     <message>
         <source>Caves</source>
         <translation>Caverne</translation>

@@ -390,18 +390,6 @@
         <source>unknown type of%1</source>
         <translation>nieznany rodzaj: %1</translation>
     </message>
-    <message>
-        <source>&amp;Wield</source>
-        <translation>&amp;Dobądź</translation>
-    </message>
-    <message>
-        <source>&amp;Wear</source>
-        <translation>&amp;Załóż</translation>
-    </message>
-    <message>
-        <source>&amp;Use</source>
-        <translation>&amp;Użyj</translation>
-    </message>
 </context>
 <context>
     <name>ef::battle</name>
@@ -906,6 +894,18 @@
         <source>empty</source>
         <translation>puste</translation>
     </message>
+    <message>
+        <source>&amp;Wield</source>
+        <translation>&amp;Dobądź</translation>
+    </message>
+    <message>
+        <source>&amp;Wear</source>
+        <translation>&amp;Załóż</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Użyj</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmMain</name>
@@ -956,6 +956,22 @@
     <message>
         <source>Your hit points: %1 of %2</source>
         <translation>Twoje punkty życia: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Enter &amp;Mines</source>
+        <translation>Wejdź do &amp;kopalni</translation>
+    </message>
+    <message>
+        <source>&amp;Down Stairs</source>
+        <translation>Zej&amp;dź niżej</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Mines</source>
+        <translation>&amp;Opuść kopalnię</translation>
+    </message>
+    <message>
+        <source>&amp;Climb Up</source>
+        <translation>Wejdź na &amp;górę</translation>
     </message>
 </context>
 <context>
@@ -1710,22 +1726,6 @@
 </context>
 <context>
     <name>ef::steps</name>
-    <message>
-        <source>Enter &amp;Mines</source>
-        <translation>Wejdź do &amp;kopalni</translation>
-    </message>
-    <message>
-        <source>&amp;Down Stairs</source>
-        <translation>Zej&amp;dź niżej</translation>
-    </message>
-    <message>
-        <source>E&amp;xit Mines</source>
-        <translation>&amp;Opuść kopalnię</translation>
-    </message>
-    <message>
-        <source>&amp;Climb Up</source>
-        <translation>Wejdź na &amp;górę</translation>
-    </message>
     <message>
         <source>Caves</source>
         <translation>Jaskinie</translation>

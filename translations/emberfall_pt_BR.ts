@@ -390,18 +390,6 @@
         <source>unknown type of%1</source>
         <translation>tipo desconhecido: %1</translation>
     </message>
-    <message>
-        <source>&amp;Wield</source>
-        <translation>Em&amp;punhar</translation>
-    </message>
-    <message>
-        <source>&amp;Wear</source>
-        <translation>&amp;Vestir</translation>
-    </message>
-    <message>
-        <source>&amp;Use</source>
-        <translation>&amp;Usar</translation>
-    </message>
 </context>
 <context>
     <name>ef::battle</name>
@@ -903,6 +891,18 @@
         <source>empty</source>
         <translation>vazio</translation>
     </message>
+    <message>
+        <source>&amp;Wield</source>
+        <translation>Em&amp;punhar</translation>
+    </message>
+    <message>
+        <source>&amp;Wear</source>
+        <translation>&amp;Vestir</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Usar</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmMain</name>
@@ -953,6 +953,22 @@
     <message>
         <source>Your hit points: %1 of %2</source>
         <translation>Seus pontos de vida: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Enter &amp;Mines</source>
+        <translation>Entrar nas &amp;minas</translation>
+    </message>
+    <message>
+        <source>&amp;Down Stairs</source>
+        <translation>&amp;Descer a escada</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Mines</source>
+        <translation>Sai&amp;r das minas</translation>
+    </message>
+    <message>
+        <source>&amp;Climb Up</source>
+        <translation>Su&amp;bir</translation>
     </message>
 </context>
 <context>
@@ -1707,22 +1723,6 @@
 </context>
 <context>
     <name>ef::steps</name>
-    <message>
-        <source>Enter &amp;Mines</source>
-        <translation>Entrar nas &amp;minas</translation>
-    </message>
-    <message>
-        <source>&amp;Down Stairs</source>
-        <translation>&amp;Descer a escada</translation>
-    </message>
-    <message>
-        <source>E&amp;xit Mines</source>
-        <translation>Sai&amp;r das minas</translation>
-    </message>
-    <message>
-        <source>&amp;Climb Up</source>
-        <translation>Su&amp;bir</translation>
-    </message>
     <message>
         <source>Caves</source>
         <translation>Cavernas</translation>

@@ -390,18 +390,6 @@
         <source>unknown type of%1</source>
         <translation>неизвестный тип: %1</translation>
     </message>
-    <message>
-        <source>&amp;Wield</source>
-        <translation>Взять в &amp;руку</translation>
-    </message>
-    <message>
-        <source>&amp;Wear</source>
-        <translation>&amp;Надеть</translation>
-    </message>
-    <message>
-        <source>&amp;Use</source>
-        <translation>&amp;Применить</translation>
-    </message>
 </context>
 <context>
     <name>ef::battle</name>
@@ -906,6 +894,18 @@
         <source>empty</source>
         <translation>пусто</translation>
     </message>
+    <message>
+        <source>&amp;Wield</source>
+        <translation>Взять в &amp;руку</translation>
+    </message>
+    <message>
+        <source>&amp;Wear</source>
+        <translation>&amp;Надеть</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Применить</translation>
+    </message>
 </context>
 <context>
     <name>ef::frmMain</name>
@@ -956,6 +956,22 @@
     <message>
         <source>Your hit points: %1 of %2</source>
         <translation>Ваши очки здоровья: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Enter &amp;Mines</source>
+        <translation>Войти в &amp;шахту</translation>
+    </message>
+    <message>
+        <source>&amp;Down Stairs</source>
+        <translation>Спуститься &amp;ниже</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Mines</source>
+        <translation>Покинуть &amp;шахту</translation>
+    </message>
+    <message>
+        <source>&amp;Climb Up</source>
+        <translation>&amp;Подняться</translation>
     </message>
 </context>
 <context>
@@ -1710,22 +1726,6 @@
 </context>
 <context>
     <name>ef::steps</name>
-    <message>
-        <source>Enter &amp;Mines</source>
-        <translation>Войти в &amp;шахту</translation>
-    </message>
-    <message>
-        <source>&amp;Down Stairs</source>
-        <translation>Спуститься &amp;ниже</translation>
-    </message>
-    <message>
-        <source>E&amp;xit Mines</source>
-        <translation>Покинуть &amp;шахту</translation>
-    </message>
-    <message>
-        <source>&amp;Climb Up</source>
-        <translation>&amp;Подняться</translation>
-    </message>
     <message>
         <source>Caves</source>
         <translation>Пещеры</translation>

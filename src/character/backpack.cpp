@@ -30,9 +30,6 @@ constexpr const char* kContext = "ef::backpack";
 constexpr const char* kFullHealth = QT_TRANSLATE_NOOP("ef::backpack", "You are already at full health");
 constexpr const char* kFullEnergy = QT_TRANSLATE_NOOP("ef::backpack", "You are already at full energy");
 constexpr const char* kUnknownType = QT_TRANSLATE_NOOP("ef::backpack", "unknown type of%1");
-constexpr const char* kWield = QT_TRANSLATE_NOOP("ef::backpack", "&Wield");
-constexpr const char* kWear = QT_TRANSLATE_NOOP("ef::backpack", "&Wear");
-constexpr const char* kUse = QT_TRANSLATE_NOOP("ef::backpack", "&Use");
 
 void emptyslotholding(GameState& s, const std::string& name) {
   const int16 slot = findinbackpack(s, name);
@@ -85,11 +82,11 @@ const std::string* slotfortype(const GameState& s, std::string_view type) {
   return index < 0 ? nullptr : &(s.*kBodySlots[static_cast<std::size_t>(index)]);
 }
 
-std::optional<Wording> actionfor(std::string_view type) {
+std::optional<ItemAction> actionfor(std::string_view type) {
   if (type.empty() || type == "object" || type == "bomb") return std::nullopt;
-  if (type == "weapon") return Wording(kContext, kWield);
-  if (type == "heal" || type == "restore") return Wording(kContext, kUse);
-  return Wording(kContext, kWear);
+  if (type == "weapon") return ItemAction::Wield;
+  if (type == "heal" || type == "restore") return ItemAction::Use;
+  return ItemAction::Wear;
 }
 
 std::optional<Wording> useitem(GameState& s, const std::string& name) {

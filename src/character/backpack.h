@@ -25,9 +25,10 @@ std::string* bodypart(GameState& s, int index);
 std::string* slotfortype(GameState& s, std::string_view type);
 const std::string* slotfortype(const GameState& s, std::string_view type);
 
-// The action button's caption for an item type: "&Wield", "&Wear", "&Use", or none
-// for a blank row, an unknown name, the quest object and bombs.
-std::optional<Wording> actionfor(std::string_view type);
+// What the hero does with an item of a type: wield a weapon, use a potion, wear the
+// rest; nothing for a blank row, an unknown name, the quest object and bombs.
+enum class ItemAction : std::uint8_t { Wield, Wear, Use };
+std::optional<ItemAction> actionfor(std::string_view type);
 
 // What drinking a potion came to.
 enum class Drink : std::uint8_t { Drunk, FullHealth, FullEnergy, NoPotion };

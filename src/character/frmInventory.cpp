@@ -14,9 +14,9 @@
 #include "core/catalog.h"
 #include "town/frmBlacksmith.h"
 #include "town/shopscreen.h"
-#include "ui/Accessible.h"
 #include "ui/Controls.h"
 #include "ui/Game.h"
+#include "ui/Lists.h"
 #include "ui/Names.h"
 #include "ui/SoundCues.h"
 
@@ -120,6 +120,18 @@ void frmInventory::listrefresh() {
   if (auto* smith = game.existing<frmBlacksmith>(); smith && smith->selling()) smith->entersellmode();
 }
 
+QString frmInventory::actioncaption(ItemAction action) {
+  switch (action) {
+    case ItemAction::Wield:
+      return tr("&Wield");
+    case ItemAction::Wear:
+      return tr("&Wear");
+    case ItemAction::Use:
+      return tr("&Use");
+  }
+  return {};
+}
+
 std::string frmInventory::selecteditem() const {
   const QListWidgetItem* item = List1->currentItem();
   return item && item->isSelected() ? keyof(item) : std::string();
@@ -128,7 +140,7 @@ std::string frmInventory::selecteditem() const {
 void frmInventory::rowselected() {
   const std::string type = itemtype(game.state, itemindex(game.state, selecteditem()));
   const auto action = actionfor(type);
-  if (action) CmdWW->setText(shown(*action));
+  if (action) CmdWW->setText(actioncaption(*action));
   CmdWW->setVisible(action.has_value());
   showrefresh(game, game.engine.recheck());
 }

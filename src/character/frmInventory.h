@@ -24,6 +24,8 @@ class frmInventory : public Screen {
 
   // Redraws the backpack list and the equipment from the game state.
   void listrefresh();
+  // The action button's caption for what the chosen item is for ("&Wield").
+  static QString actioncaption(ItemAction action);
 
   QLabel* Lblbackpack;
   QListWidget* List1;

@@ -16,7 +16,7 @@
 #include "story/frmDeath.h"
 #include "town/frmGuild.h"
 #include "town/frmhealer.h"
-#include "ui/Accessible.h"
+#include "ui/AccessibleInterfaces.h"
 #include "ui/Game.h"
 #include "ui/Names.h"
 #include "ui/Window.h"

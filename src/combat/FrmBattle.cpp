@@ -18,9 +18,10 @@
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
 #include "town/frmTown.h"
-#include "ui/Accessible.h"
+#include "ui/AccessibleInterfaces.h"
 #include "ui/Controls.h"
 #include "ui/Game.h"
+#include "ui/Lists.h"
 #include "ui/Looks.h"
 #include "ui/Names.h"
 #include "ui/SoundCues.h"
@@ -30,6 +31,16 @@
 namespace ef {
 
 namespace {
+
+// The battle picture of a fight met on that ground: the dragon's in its lair, else
+// the one the monster's record names for the fields or the mines.
+std::optional<Picture> fightpicture(const GameState& s, std::string_view name, Ground ground) {
+  if (ground == Ground::Lair) return Picture::BattleDragon;
+  for (const MonsterRecord& m : s.monsters) {
+    if (m.name == name) return battlePicture(ground == Ground::Mines ? m.cavepic : m.fieldpic);
+  }
+  return std::nullopt;
+}
 
 constexpr double kBarBackTwips = 1995;
 constexpr double kBarHeightTwips = 255;
@@ -151,11 +162,11 @@ QString FrmBattle::monsterstate() const {
       .arg(healthpercent(HealthBarG->widthTwips()));
 }
 
-void FrmBattle::beginfight(std::string_view name, std::optional<int16> picture) {
+void FrmBattle::beginfight(std::string_view name, std::optional<Ground> ground) {
   resetfight();
   LblMonsterName->setText(shownmonster(name));
-  if (picture) {
-    if (const auto shown = battlePicture(*picture)) PicMonster->setPicture(*shown);
+  if (ground) {
+    if (const auto shown = fightpicture(game.state, name, *ground)) PicMonster->setPicture(*shown);
   }
   PicMonster->setAccessibleName(LblMonsterName->text());
   game.hide<frmMain>();
@@ -281,12 +292,12 @@ void FrmBattle::hideEvent(QHideEvent* event) {
 
 void startbattle(Game& game) {
   const auto* met = game.engine.encounter().find<play::FightStarted>();
-  startbattle(game, met->monster, met->picture);
+  startbattle(game, met->monster, met->ground);
 }
 
-void startbattle(Game& game, std::string_view monster, std::optional<int16> picture) {
+void startbattle(Game& game, std::string_view monster, std::optional<Ground> ground) {
   auto& battle = game.screen<FrmBattle>();
-  battle.beginfight(monster, picture);
+  battle.beginfight(monster, ground);
   // The Use screen is made ready for this monster, though it stays hidden.
   game.screen<FrmUse>().form_load();
   battle.CmdAttack->setFocus();

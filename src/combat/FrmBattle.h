@@ -29,9 +29,9 @@ class FrmBattle : public Screen {
   // The fight the engine has begun (the monster of that name), random or the
   // dragon's, in place of the map window: Attack and Use enabled, the monster's bar
   // full, Run reading "Run!", the move list one empty line, the monster's name, and
-  // its battle picture (without one the last stays), which a screen reader reads as
-  // the monster's name.
-  void beginfight(std::string_view name, std::optional<int16> picture);
+  // its battle picture for the ground it is met on (without one the last stays),
+  // which a screen reader reads as the monster's name.
+  void beginfight(std::string_view name, std::optional<Ground> ground);
 
   // Shows what the engine's fight operation returned: its lines in the move list, its
   // message boxes, the bar, and the end of the fight when the monster died (the
@@ -81,8 +81,8 @@ class FrmBattle : public Screen {
 // A random battle: picks and scales a monster for the current level, has the engine
 // fight it, resets the battle screen and shows it in place of the map window.
 void startbattle(Game& game);
-// A fight the engine began: with that monster, shown with that picture.
-void startbattle(Game& game, std::string_view monster, std::optional<int16> picture);
+// A fight the engine began: with that monster, met on that ground.
+void startbattle(Game& game, std::string_view monster, std::optional<Ground> ground);
 
 // The dragon is dead: the play screens go and the victory story begins.
 void wingame(Game& game);

@@ -15,9 +15,11 @@
 #include "character/frmStatus.h"
 #include "combat/FrmBattle.h"
 #include "core/catalog.h"
-#include "ui/Accessible.h"
+#include "ui/AccessibleInterfaces.h"
 #include "ui/Controls.h"
 #include "ui/Game.h"
+#include "ui/Lists.h"
+#include "ui/Mnemonics.h"
 #include "ui/Names.h"
 #include "ui/SoundCues.h"
 

@@ -82,9 +82,9 @@ Encounter newencounter(GameState& s, RandomSource& rng) {
   const MonsterRecord& m = chosen(s);
   Encounter e{&m, std::nullopt};
   if (s.location == Location::Caves) {
-    e.picture = m.cavepic;
+    e.ground = Ground::Mines;
   } else if (s.location == Location::Fields) {
-    e.picture = m.fieldpic;
+    e.ground = Ground::Fields;
   }
   return e;
 }

@@ -5,6 +5,7 @@
 #pragma once
 // Meeting a monster: which one suits the mines level, and how strong it is there.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -15,10 +16,13 @@
 namespace ef {
 
 // The dragon is no monster of the catalogue: it is fought under this name, which
-// the battle rounds know it by, and shown with the battle picture kept for it. The
-// screens show the name as they show a monster's of the catalogue (content.cpp).
+// the battle rounds know it by, in its lair. The screens show the name as they show
+// a monster's of the catalogue (content.cpp).
 inline constexpr std::string_view kDragon = QT_TRANSLATE_NOOP("ef::monster", "Dragon");
-inline constexpr int16 kDragonPicture = 3;
+
+// Where a fight is met: the battle screen shows a monster as its record pictures it
+// in the fields or in the mines, and the dragon in its lair.
+enum class Ground : std::uint8_t { Fields, Mines, Lair };
 
 // The highest danger rating a monster may have to be met on this mines level (0 is
 // the fields).
@@ -32,12 +36,11 @@ void pickmonster(GameState& s, RandomSource& rng);
 // random spread: three draws, in that order. Its full hit points are kept too.
 void scalemonster(GameState& s, RandomSource& rng);
 
-// A new random encounter: picks and scales the monster. The battle picture to show
-// (an index of the battle pictures) is the monster's mines picture in the mines and
-// its field picture in the fields; elsewhere the picture stays as it is.
+// A new random encounter: picks and scales the monster, met in the mines or in the
+// fields; elsewhere on no ground, and the battle screen keeps the picture it had.
 struct Encounter {
   const MonsterRecord* monster;
-  std::optional<int16> picture;
+  std::optional<Ground> ground;
 };
 Encounter newencounter(GameState& s, RandomSource& rng);
 

@@ -60,10 +60,10 @@ void Engine::checkdeath(Outcome& out, bool infight) {
   moveto(Place::Died, out);
 }
 
-void Engine::beginfight(std::string_view name, std::optional<int16> picture, Outcome& out) {
+void Engine::beginfight(std::string_view name, std::optional<Ground> ground, Outcome& out) {
   monster_ = name;
   fightwon_ = false;
-  out.parts.emplace_back(FightStarted{monster_, picture});
+  out.parts.emplace_back(FightStarted{monster_, ground});
   moveto(Place::Battle, out);
 }
 
@@ -75,11 +75,11 @@ void Engine::steps(const Steps& list, Outcome& out) {
     switch (e.kind) {
       case Event::Kind::Battle: {
         const Encounter met = newencounter(state, rng_);
-        beginfight(met.monster->name, met.picture, out);
+        beginfight(met.monster->name, met.ground, out);
         break;
       }
       case Event::Kind::DragonBattle:
-        beginfight(kDragon, kDragonPicture, out);
+        beginfight(kDragon, Ground::Lair, out);
         break;
       case Event::Kind::Refresh:
         refresh(out);
@@ -126,7 +126,7 @@ void Engine::build() {
 const Outcome& Engine::encounter() {
   Outcome& out = fresh();
   const Encounter met = newencounter(state, rng_);
-  beginfight(met.monster->name, met.picture, out);
+  beginfight(met.monster->name, met.ground, out);
   return out;
 }
 
@@ -298,7 +298,7 @@ const Outcome& Engine::down() {
   if (place_ != Place::Map) return refusal(Refusal::NotHere);
   begin();
   Outcome& out = fresh();
-  const Steps list = cavesbutton(state, rng_);
+  const Steps list = godown(state, rng_);
   out.stepped = !list.empty();
   steps(list, out);
   return out;
@@ -308,7 +308,7 @@ const Outcome& Engine::up() {
   if (place_ != Place::Map) return refusal(Refusal::NotHere);
   begin();
   Outcome& out = fresh();
-  const Steps list = exitcbutton(state, rng_);
+  const Steps list = goup(state, rng_);
   out.stepped = !list.empty();
   steps(list, out);
   return out;

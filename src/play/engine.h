@@ -19,6 +19,7 @@
 
 #include "character/newhero.h"
 #include "combat/battle.h"
+#include "combat/encounter.h"
 #include "combat/skills.h"
 #include "core/gamestate.h"
 #include "core/random.h"
@@ -53,10 +54,10 @@ struct Refreshed {
 };
 
 // A fight began with the monster of that name (its key; the dragon's is kDragon)
-// and the picture the encounter drew for it. Its dice are rolled already.
+// on the ground the encounter met it on. Its dice are rolled already.
 struct FightStarted {
   std::string monster;
-  std::optional<int16> picture;
+  std::optional<Ground> ground;
 };
 
 // The end of one exchange, flight or use, as the battle screen shows it.
@@ -227,7 +228,7 @@ class Engine {
   void moveto(Place p, Outcome& out);
   void steps(const Steps& steps, Outcome& out);
   void fight(const BattleOutcome& o, bool refreshes, Outcome& out);
-  void beginfight(std::string_view name, std::optional<int16> picture, Outcome& out);
+  void beginfight(std::string_view name, std::optional<Ground> ground, Outcome& out);
   void checkdeath(Outcome& out, bool infight);
   const Outcome& refusal(Refusal why);
   Outcome& fresh();  // the last outcome, emptied for the next operation

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "core/version.h"
-#include "ui/Accessible.h"
 #include "ui/Game.h"
 
 namespace ef {

@@ -17,8 +17,9 @@
 #include "town/frmTown.h"
 #include "town/shopscreen.h"
 #include "town/trade.h"
-#include "ui/Accessible.h"
 #include "ui/Game.h"
+#include "ui/Lists.h"
+#include "ui/Mnemonics.h"
 #include "ui/Names.h"
 
 namespace ef {

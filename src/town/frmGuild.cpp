@@ -12,7 +12,6 @@
 #include "character/frmStatus.h"
 #include "town/frmTown.h"
 #include "town/shopscreen.h"
-#include "ui/Accessible.h"
 #include "ui/Game.h"
 #include "ui/Window.h"
 

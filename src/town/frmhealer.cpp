@@ -16,8 +16,9 @@
 #include "town/healer.h"
 #include "town/shopscreen.h"
 #include "town/trade.h"
-#include "ui/Accessible.h"
 #include "ui/Game.h"
+#include "ui/Lists.h"
+#include "ui/Mnemonics.h"
 #include "ui/Names.h"
 
 namespace ef {

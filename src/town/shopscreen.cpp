@@ -7,8 +7,8 @@
 #include <QCoreApplication>
 
 #include "core/catalog.h"
-#include "ui/Accessible.h"
 #include "ui/Game.h"
+#include "ui/Lists.h"
 #include "ui/Names.h"
 #include "ui/Window.h"
 

@@ -15,11 +15,11 @@
 #include "core/gamestate.h"
 #include "core/random.h"
 #include "play/engine.h"
-#include "ui/Accessible.h"
 #include "ui/Dialogs.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
 #include "ui/Sounds.h"
+#include "ui/Speech.h"
 
 namespace ef {
 

@@ -10,8 +10,6 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-#include "ui/Accessible.h"
-
 namespace ef {
 
 PictureBox::PictureBox(Pictures& store, std::optional<Picture> picture, QWidget* parent)

@@ -12,20 +12,21 @@
 #include <functional>
 #include <optional>
 
+#include "ui/AccessibleInterfaces.h"
 #include "ui/Pictures.h"
 
 namespace ef {
 
-class PictureBox : public QWidget {
+class PictureBox : public QWidget, public AccessiblePicture {
  public:
   PictureBox(Pictures& store, std::optional<Picture> picture = std::nullopt, QWidget* parent = nullptr);
 
   void setPicture(std::optional<Picture> picture);
   std::optional<Picture> picture() const { return picture_; }
   void setOnClick(std::function<void()> action);
-  bool clickable() const { return static_cast<bool>(onClick_); }
+  bool clickable() const override { return static_cast<bool>(onClick_); }
   // What a click does, for a screen reader's press.
-  void press() {
+  void press() override {
     if (onClick_) onClick_();
   }
   // Keep the picture's proportions inside the box instead of stretching it.

@@ -57,9 +57,42 @@ const Role& role(Picture p) { return kRoles[static_cast<std::size_t>(p)]; }
 
 }  // namespace
 
-std::optional<Picture> tilePicture(int index) {
-  if (index < 0 || index >= kTileCount) return std::nullopt;
-  return static_cast<Picture>(static_cast<int>(Picture::TileGrass) + index);
+std::optional<Picture> tilePicture(Sight sight) {
+  switch (sight) {
+    case Sight::Ground:
+      return std::nullopt;
+    case Sight::Wall:
+      return Picture::TileWall;
+    case Sight::WallRoundAll:
+      return Picture::TileWallRoundAll;
+    case Sight::WallRoundTL:
+      return Picture::TileWallRoundTL;
+    case Sight::WallRoundTLTR:
+      return Picture::TileWallRoundTLTR;
+    case Sight::WallRoundTR:
+      return Picture::TileWallRoundTR;
+    case Sight::WallRoundTLBL:
+      return Picture::TileWallRoundTLBL;
+    case Sight::WallRoundTRBR:
+      return Picture::TileWallRoundTRBR;
+    case Sight::WallRoundBL:
+      return Picture::TileWallRoundBL;
+    case Sight::WallRoundBLBR:
+      return Picture::TileWallRoundBLBR;
+    case Sight::WallRoundBR:
+      return Picture::TileWallRoundBR;
+    case Sight::Town:
+      return Picture::TileTown;
+    case Sight::MinesEntrance:
+      return Picture::TileMinesEntrance;
+    case Sight::WayUp:
+      return Picture::TileWayUp;
+    case Sight::StairsDown:
+      return Picture::TileStairsDown;
+    case Sight::Lair:
+      return Picture::TileLair;
+  }
+  return std::nullopt;
 }
 
 std::optional<Picture> battlePicture(int index) {

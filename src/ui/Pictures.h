@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 
+#include "world/view.h"
+
 class QSvgRenderer;
 
 namespace ef {
@@ -61,8 +63,10 @@ inline constexpr int kPictureCount = static_cast<int>(Picture::Icon) + 1;
 inline constexpr int kTileCount = 17;
 inline constexpr int kBattlePictureCount = 4;
 
-// storagepix(i) and battlepix(i); nothing outside their tables.
-std::optional<Picture> tilePicture(int index);
+// The picture of what a map cell shows; none for open ground, which the window's
+// background shows.
+std::optional<Picture> tilePicture(Sight sight);
+// battlepix(i), the battle picture a monster's record names; nothing outside the table.
 std::optional<Picture> battlePicture(int index);
 
 // What the picture shows, for screen readers ("Backpack", "Wall", "Town gate").

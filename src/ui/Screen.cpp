@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "ui/Accessible.h"
+#include "ui/AccessibleInterfaces.h"
 #include "ui/Game.h"
 
 namespace ef {

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/Accessible.h"
 #include "ui/Window.h"
 
 namespace ef {

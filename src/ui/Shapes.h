@@ -9,9 +9,11 @@
 #include <QColor>
 #include <QWidget>
 
+#include "ui/AccessibleInterfaces.h"
+
 namespace ef {
 
-class Rectangle : public QWidget {
+class Rectangle : public QWidget, public AccessibleBar {
  public:
   Rectangle(const QColor& colour, QWidget* parent = nullptr);
   void setColour(const QColor& colour);
@@ -24,8 +26,8 @@ class Rectangle : public QWidget {
   // A bar that is full at `twips`: screen readers know it as a progress bar whose
   // value is the width, and hear of each change.
   void setBarFull(double twips);
-  double barFull() const { return full_; }
-  double barValue() const;
+  double barFull() const override { return full_; }
+  double barValue() const override;
 
  protected:
   void paintEvent(QPaintEvent*) override;

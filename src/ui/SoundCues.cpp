@@ -15,16 +15,16 @@ namespace {
 constexpr int16 kLairLevel = 4;
 
 // A landmark's three chimes in the order of Sound: north, home pitch, south.
-std::optional<Sound> chimebase(std::int8_t picture) {
-  switch (picture) {
-    case kPixTown:
+std::optional<Sound> chimebase(Sight sight) {
+  switch (sight) {
+    case Sight::Town:
       return Sound::ChimeGateNorth;
-    case kPixMinesEntrance:
+    case Sight::MinesEntrance:
       return Sound::ChimeMinesNorth;
-    case kPixWayUp:
-    case kPixStairsDown:
+    case Sight::WayUp:
+    case Sight::StairsDown:
       return Sound::ChimeStairsNorth;
-    case kPixLair:
+    case Sight::Lair:
       return Sound::ChimeLairNorth;
     default:
       return std::nullopt;

@@ -22,9 +22,10 @@
 #include "combat/encounter.h"
 #include "save/loadsave.h"
 #include "town/frmTown.h"
-#include "ui/Accessible.h"
+#include "ui/AccessibleInterfaces.h"
 #include "ui/Game.h"
 #include "ui/LanguageMenu.h"
+#include "ui/Mnemonics.h"
 #include "ui/Names.h"
 #include "ui/SoundCues.h"
 #include "ui/SoundMenu.h"
@@ -142,8 +143,8 @@ frmMain::frmMain(Game& g) : Screen(g, "frmMain", shown(caption(Words::Fields)), 
   controls->addLayout(pad);
   auto* doors = new QGridLayout;
   CmdTown = doorbutton(tr("Enter &Town"), "CmdTown", this);
-  CmdCaves = doorbutton(shown(caption(Words::EnterMines)), "CmdCaves", this);
-  cmdExitC = doorbutton(shown(caption(Words::ExitMines)), "cmdExitC", this);
+  CmdCaves = doorbutton(doorcaption(Words::EnterMines), "CmdCaves", this);
+  cmdExitC = doorbutton(doorcaption(Words::ExitMines), "cmdExitC", this);
   for (QPushButton* b : {CmdTown, CmdCaves, cmdExitC}) {
     QSizePolicy keep = b->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
@@ -273,20 +274,35 @@ void frmMain::entertown() {
   game.screen<frmTown>().show();
 }
 
-QWidget* frmMain::control(Control c) {
-  switch (c) {
-    case Control::cmdExitC:
+QWidget* frmMain::control(Feature f) {
+  switch (f) {
+    case Feature::WayUp:
       return cmdExitC;
-    case Control::CmdCaves:
+    case Feature::WayDown:
       return CmdCaves;
-    case Control::PictureCaveDoor:
+    case Feature::MinesDoor:
       return PictureCaveDoor;
-    case Control::CmdTown:
+    case Feature::TownGate:
       return CmdTown;
-    case Control::Window:
+    case Feature::Place:
       return this;
   }
   return this;
+}
+
+QString frmMain::doorcaption(Words leads) {
+  switch (leads) {
+    case Words::EnterMines:
+      return tr("Enter &Mines");
+    case Words::DownStairs:
+      return tr("&Down Stairs");
+    case Words::ExitMines:
+      return tr("E&xit Mines");
+    case Words::ClimbUp:
+      return tr("&Climb Up");
+    default:
+      return {};
+  }
 }
 
 void frmMain::render(const std::vector<play::Part>& parts, std::size_t from) {
@@ -312,9 +328,9 @@ void frmMain::render(const std::vector<play::Part>& parts, std::size_t from) {
     if (const auto* f = std::get_if<play::FightStarted>(&part)) {
       if (dragon) {
         // The dragon's dice are rolled already.
-        game.screen<FrmBattle>().beginfight(f->monster, f->picture);
+        game.screen<FrmBattle>().beginfight(f->monster, f->ground);
       } else {
-        startbattle(game, f->monster, f->picture);
+        startbattle(game, f->monster, f->ground);
       }
     } else if (const auto* r = std::get_if<play::Refreshed>(&part)) {
       showrefresh(game, r->status);
@@ -326,16 +342,16 @@ void frmMain::render(const Event& e) {
   if (const auto sound = stepcue(e)) game.sounds.play(*sound);
   switch (e.kind) {
     case Event::Kind::Hide:
-      control(e.control)->hide();
+      control(e.feature)->hide();
       break;
     case Event::Kind::Show:
-      control(e.control)->show();
+      control(e.feature)->show();
       break;
     case Event::Kind::Caption:
-      if (e.control == Control::Window) {
+      if (e.feature == Feature::Place) {
         setWindowTitle(shown(caption(e.words)));  // the map arrived on is said with the place
-      } else if (auto* b = qobject_cast<QPushButton*>(control(e.control))) {
-        b->setText(shown(caption(e.words)));
+      } else if (auto* b = qobject_cast<QPushButton*>(control(e.feature))) {
+        b->setText(doorcaption(e.words));
       }
       break;
     case Event::Kind::Message: {
@@ -391,7 +407,7 @@ void frmMain::showlocation() {
 
 void frmMain::resetdoors() {
   setWindowTitle(shown(caption(Words::Fields)));
-  CmdCaves->setText(shown(caption(Words::EnterMines)));
+  CmdCaves->setText(doorcaption(Words::EnterMines));
   CmdCaves->hide();
   cmdExitC->hide();
   PictureCaveDoor->hide();

@@ -36,6 +36,9 @@ class frmMain : public Screen {
   // A new or loaded game: nothing of the mines has been seen.
   void forgetway() { way_.forget(); }
   const Wayfinding& wayfinding() const { return way_; }
+  // The caption of a door button for where its way leads ("Enter &Mines"); empty for
+  // words that name no way.
+  static QString doorcaption(Words leads);
 
   QPushButton* CmdN;
   QPushButton* CmdW;
@@ -89,7 +92,8 @@ class frmMain : public Screen {
   // Said with the next place: the map arrived on, the landmarks come into view.
   QString arrival_;
   QStringList waypending_;
-  QWidget* control(Control c);
+  // What shows a feature of the map: a door button, the door picture, the window.
+  QWidget* control(Feature f);
 };
 
 // The town's Leave Town: the hero on the town gate, the map window in place of

@@ -24,14 +24,11 @@ struct Text {
   bool yesno = false;
 };
 
-// The words of the fields and the mines, in the order of Words. A message's number
-// (the damage, the gold found) is the %n it counts.
+// The words of the fields and the mines, in the order of Words up to the ways on,
+// which the map window names. A message's number (the damage, the gold found) is the
+// %n it counts.
 constexpr Text kWords[] = {
     {""},
-    {QT_TRANSLATE_NOOP("ef::steps", "Enter &Mines")},
-    {QT_TRANSLATE_NOOP("ef::steps", "&Down Stairs")},
-    {QT_TRANSLATE_NOOP("ef::steps", "E&xit Mines")},
-    {QT_TRANSLATE_NOOP("ef::steps", "&Climb Up")},
     {QT_TRANSLATE_NOOP("ef::steps", "Caves")},
     {QT_TRANSLATE_NOOP("ef::steps", "Fields")},
     {QT_TRANSLATE_N_NOOP("ef::steps", "You trip on barbed wire, the scratches incur %n damage"),
@@ -56,14 +53,17 @@ static_assert(std::size(kWords) == static_cast<std::size_t>(Words::LairQuestion)
 // A location without a map, before the program ends; its name fills %1.
 constexpr const char* kBadLocation = QT_TRANSLATE_NOOP("ef::steps", "Bad location of %1 found.");
 
-const Text& words(Words w) { return kWords[static_cast<std::size_t>(w)]; }
-
-void hide(Steps& out, Control c) { out.add({Event::Kind::Hide, c}); }
-void show(Steps& out, Control c) { out.add({Event::Kind::Show, c}); }
-void message(Steps& out, Words w, int16 number = 0) {
-  out.add({Event::Kind::Message, Control::Window, w, number});
+const Text& words(Words w) {
+  const auto i = static_cast<std::size_t>(w);
+  return i < std::size(kWords) ? kWords[i] : kWords[0];
 }
-void recaption(Steps& out, Control c, Words w) { out.add({Event::Kind::Caption, c, w}); }
+
+void hide(Steps& out, Feature f) { out.add({Event::Kind::Hide, f}); }
+void show(Steps& out, Feature f) { out.add({Event::Kind::Show, f}); }
+void message(Steps& out, Words w, int16 number = 0) {
+  out.add({Event::Kind::Message, Feature::Place, w, number});
+}
+void recaption(Steps& out, Feature f, Words w) { out.add({Event::Kind::Caption, f, w}); }
 
 // The refresh, and the redraw while the hero lives (the refresh never raises him).
 void endstep(const GameState& s, Steps& out) {
@@ -132,20 +132,20 @@ void fieldstep(GameState& s, RandomSource& rng, Steps& out) {
     cavestep(s, rng, out);
     return;
   }
-  hide(out, Control::cmdExitC);
-  hide(out, Control::CmdCaves);
-  hide(out, Control::PictureCaveDoor);
-  hide(out, Control::CmdTown);
+  hide(out, Feature::WayUp);
+  hide(out, Feature::WayDown);
+  hide(out, Feature::MinesDoor);
+  hide(out, Feature::TownGate);
   regenerate(s);
   switch (tileat(s, 0, 0)) {
     case kWayUp:
-      show(out, Control::CmdTown);
-      hide(out, Control::CmdCaves);
-      hide(out, Control::PictureCaveDoor);
+      show(out, Feature::TownGate);
+      hide(out, Feature::WayDown);
+      hide(out, Feature::MinesDoor);
       break;
     case kWayDown:
-      show(out, Control::CmdCaves);
-      show(out, Control::PictureCaveDoor);
+      show(out, Feature::WayDown);
+      show(out, Feature::MinesDoor);
       break;
     case kHazard:
       barbedwire(s, out);
@@ -169,18 +169,18 @@ void fieldstep(GameState& s, RandomSource& rng, Steps& out) {
 }
 
 void cavestep(GameState& s, RandomSource& rng, Steps& out) {
-  hide(out, Control::CmdCaves);
-  hide(out, Control::cmdExitC);
-  hide(out, Control::PictureCaveDoor);
+  hide(out, Feature::WayDown);
+  hide(out, Feature::WayUp);
+  hide(out, Feature::MinesDoor);
   regenerate(s);
   switch (tileat(s, 0, 0)) {
     case kWayUp:
-      recaption(out, Control::cmdExitC, s.cavelevel < 2 ? Words::ExitMines : Words::ClimbUp);
-      show(out, Control::cmdExitC);
+      recaption(out, Feature::WayUp, s.cavelevel < 2 ? Words::ExitMines : Words::ClimbUp);
+      show(out, Feature::WayUp);
       break;
     case kWayDown:
-      recaption(out, Control::CmdCaves, Words::DownStairs);
-      show(out, Control::CmdCaves);
+      recaption(out, Feature::WayDown, Words::DownStairs);
+      show(out, Feature::WayDown);
       break;
     case kHazard:
       if (s.treasuretaken != kFalse) break;
@@ -190,7 +190,7 @@ void cavestep(GameState& s, RandomSource& rng, Steps& out) {
       break;
     case kQuest:
       // The step goes on with the answer (answerlair).
-      out.add({Event::Kind::Ask, Control::Window, Words::LairQuestion});
+      out.add({Event::Kind::Ask, Feature::Place, Words::LairQuestion});
       return;
     default:
       randomevent(s, rng, out);
@@ -216,7 +216,7 @@ void dragondice(GameState& s, RandomSource& rng) {
   s.monstermaxhp = s.monsterhp;
 }
 
-Steps cavesbutton(GameState& s, RandomSource& rng) {
+Steps godown(GameState& s, RandomSource& rng) {
   Steps out;
   if (!incaves(s)) {
     if (findinbackpack(s, kKey) == -1) {
@@ -224,7 +224,7 @@ Steps cavesbutton(GameState& s, RandomSource& rng) {
       return out;
     }
     s.location = Location::Caves;
-    recaption(out, Control::Window, Words::Caves);
+    recaption(out, Feature::Place, Words::Caves);
     s.cavelevel = 1;
   } else {
     s.cavelevel = add16(s.cavelevel, 1);
@@ -235,12 +235,12 @@ Steps cavesbutton(GameState& s, RandomSource& rng) {
   return out;
 }
 
-Steps exitcbutton(GameState& s, RandomSource& rng) {
+Steps goup(GameState& s, RandomSource& rng) {
   Steps out;
   if (s.cavelevel == 1) {
     s.cavelevel = 0;
-    recaption(out, Control::Window, Words::Fields);
-    recaption(out, Control::CmdCaves, Words::EnterMines);
+    recaption(out, Feature::Place, Words::Fields);
+    recaption(out, Feature::WayDown, Words::EnterMines);
     s.location = Location::Fields;
     placehero(s, '3');
     fieldstep(s, rng, out);

@@ -3,9 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A step on the fields or in the mines, and the mines' door buttons: each changes
-// the state and returns what the player must be shown, in the order it happened.
-// The map window applies that list; a headless run reads it.
+// A step on the fields or in the mines, and going through the mines' doors: each
+// changes the state and returns what happened, in order: the ways on that open,
+// close or lead somewhere new, the messages, a fight. The map window shows that list
+// with its own buttons and pictures; a headless run reads it.
 
 #include <cstdint>
 #include <string>
@@ -18,16 +19,20 @@
 
 namespace ef {
 
-// The map window's controls that a step hides, shows or re-captions.
-enum class Control : std::uint8_t { cmdExitC, CmdCaves, PictureCaveDoor, CmdTown, Window };
+// What a step opens, closes or names anew: the ways on from the hero's square, the
+// mines' great door in sight, and the place itself.
+enum class Feature : std::uint8_t {
+  WayUp,      // out of the mines from their first level, else up the stairs
+  WayDown,    // into the mines from the fields, else down the stairs
+  MinesDoor,  // the mines' door, seen from their entrance in the fields
+  TownGate,   // into the town
+  Place,      // the map the hero is on
+};
 
-// The game's words a step shows: captions, and the messages with their titles.
+// What a step tells: the place's name, where a way leads, and the messages with their
+// titles.
 enum class Words : std::uint8_t {
   None,
-  EnterMines,
-  DownStairs,
-  ExitMines,
-  ClimbUp,
   Caves,
   Fields,
   WireHurts,  // followed by the damage
@@ -38,13 +43,18 @@ enum class Words : std::uint8_t {
   DoorLocked,
   Treasure,
   LairQuestion,  // Yes or No
+  // Where a way on leads; the map window names its door.
+  EnterMines,
+  DownStairs,
+  ExitMines,
+  ClimbUp,
 };
 
 struct Event {
   enum class Kind : std::uint8_t {
-    Hide,          // control
-    Show,          // control
-    Caption,       // control, words
+    Hide,          // feature: it is not here (any more)
+    Show,          // feature: it is here
+    Caption,       // feature, words: the place's new name, or where a way now leads
     Message,       // words, number
     Ask,           // words; the answer goes to answerlair, and what follows it here comes after
     ListRefresh,   // the backpack changed
@@ -54,7 +64,7 @@ struct Event {
     Redraw,        // showlocation
   };
   Kind kind;
-  Control control = Control::Window;
+  Feature feature = Feature::Place;
   Words words = Words::None;
   int16 number = 0;
   bool operator==(const Event&) const = default;
@@ -72,8 +82,7 @@ struct MessageBox {
   bool yesno = false;
 };
 MessageBox messagebox(const Event& e);
-// A caption: the map window's ("Fields"), or a door button's with its Alt key
-// ("Enter &Mines").
+// The name of a place ("Fields", "Caves"); none for the other words.
 Wording caption(Words w);
 
 enum class Direction : std::uint8_t { North, East, South, West };
@@ -90,10 +99,10 @@ void regenerate(GameState& s);
 // Damage of the barbed wire by the defense the status panel shows.
 int16 wiredamage(int16 showndefense);
 
-// The mines' door buttons: Enter Mines or Down Stairs; Exit Mines or Climb Up.
+// Through the mines' doors: in or down the stairs; out or up the stairs.
 // Arriving on a level is a step.
-Steps cavesbutton(GameState& s, RandomSource& rng);
-Steps exitcbutton(GameState& s, RandomSource& rng);
+Steps godown(GameState& s, RandomSource& rng);
+Steps goup(GameState& s, RandomSource& rng);
 
 // The answer to the lair question: anything but No enters and rolls the dragon.
 Steps answerlair(GameState& s, RandomSource& rng, bool enter);

@@ -20,12 +20,6 @@ std::optional<std::string> said(const std::optional<Wording>& w) {
   return w ? std::optional<std::string>(english(*w)) : std::nullopt;
 }
 
-// A caption as the player reads it, without its Alt key marker ("&Wield").
-std::string withoutmarker(std::string caption) {
-  std::erase(caption, '&');
-  return caption;
-}
-
 TEST(NewHero, ControlCharactersLeaveTheNameAndNothingElseDoes) {
   const std::pair<const char*, const char*> cases[] = {
       {"Brom\r\nAsh\r\n", "Brom Ash"},
@@ -106,19 +100,12 @@ TEST(NewHero, RollsInOrderAndKeepWritesOnlyTheHero) {
 TEST(BackpackActions, ButtonForEachType) {
   const struct {
     const char* type;
-    const char* action;
-  } cases[] = {{"", nullptr},     {"weapon", "Wield"}, {"object", nullptr}, {"heal", "Use"},
-               {"bomb", nullptr}, {"restore", "Use"},  {"hat", "Wear"},     {"armor", "Wear"},
-               {"arms", "Wear"},  {"legs", "Wear"},    {"shield", "Wear"}};
-  for (const auto& c : cases) {
-    const auto a = actionfor(c.type);
-    if (c.action) {
-      ASSERT_TRUE(a) << c.type;
-      EXPECT_EQ(withoutmarker(english(*a)), c.action);
-    } else {
-      EXPECT_FALSE(a) << c.type;
-    }
-  }
+    std::optional<ItemAction> action;
+  } cases[] = {{"", std::nullopt},         {"weapon", ItemAction::Wield}, {"object", std::nullopt},
+               {"heal", ItemAction::Use},  {"bomb", std::nullopt},        {"restore", ItemAction::Use},
+               {"hat", ItemAction::Wear},  {"armor", ItemAction::Wear},   {"arms", ItemAction::Wear},
+               {"legs", ItemAction::Wear}, {"shield", ItemAction::Wear}};
+  for (const auto& c : cases) EXPECT_EQ(actionfor(c.type), c.action) << c.type;
 }
 
 TEST_F(Backpack, WieldWearAndTakeOff) {

@@ -140,21 +140,21 @@ TEST(Scalemonster, RangesByLevelAndTiesToEven) {
   EXPECT_EQ(s.monstermaxhp, 22);
 }
 
-TEST(Newencounter, PicturesFollowTheLocation) {
+TEST(Newencounter, TheGroundFollowsTheLocation) {
   GameState s = content(2);
   const struct {
     Location location;
-    const char* monster;  // the Snake has a picture of its own in the mines
-    std::optional<int16> picture;
-  } cases[] = {{Location::Caves, "Snake", 1},
-               {Location::Fields, "Snake", 0},
-               {Location::Caves, "Ant", 0},
+    const char* monster;
+    std::optional<Ground> ground;
+  } cases[] = {{Location::Caves, "Snake", Ground::Mines},
+               {Location::Fields, "Snake", Ground::Fields},
+               {Location::Caves, "Ant", Ground::Mines},
                {Location::Entrance, "Snake", std::nullopt}};
   for (const auto& c : cases) {
     s.location = c.location;
     ScriptedRandom rng{test::drawfor(s, c.monster), 0.0f, 0.0f, 0.0f};
     const Encounter e = newencounter(s, rng);
-    EXPECT_EQ(e.picture, c.picture) << locationname(c.location) << ' ' << e.monster->name;
+    EXPECT_EQ(e.ground, c.ground) << locationname(c.location) << ' ' << e.monster->name;
     EXPECT_EQ(rng.left(), 0u);
   }
 }

@@ -84,7 +84,7 @@ TEST(Plurals, CountedTextsTakeTheFormOfTheirNumber) {
     EXPECT_EQ(guildrow(game, c.n), QString::fromUtf8(c.left));
     const BattleEvent gold{BattleEventKind::Gold, static_cast<int16>(c.n)};
     EXPECT_EQ(shown(eventtext(gold, "Spider", "")), QString::fromUtf8(c.gold));
-    const Event find{Event::Kind::Message, Control::Window, Words::Gold, static_cast<int16>(c.n)};
+    const Event find{Event::Kind::Message, Feature::Place, Words::Gold, static_cast<int16>(c.n)};
     EXPECT_EQ(shown(messagebox(find).text), QString::fromUtf8(c.found));
   }
 }

@@ -161,7 +161,7 @@ class Tour : public GameTestIn {
       for (QPushButton* d : {m.CmdTown, m.CmdCaves, m.cmdExitC}) d->hide();
       for (const auto& [door, words] : {std::pair{first, firstCaption}, std::pair{second, secondCaption}}) {
         if (!door) continue;
-        if (words != Words::None) door->setText(ef::shown(caption(words)));
+        if (words != Words::None) door->setText(frmMain::doorcaption(words));
         door->show();
       }
     };

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QSvgRenderer>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ef {
@@ -182,23 +183,33 @@ TEST(Pictures, GroundTilesFillTheCellAndBlendWithTheBackground) {
 }
 
 TEST(Pictures, TableIndicesMapToTheirRoles) {
-  const Picture tiles[] = {
-      Picture::TileGrass,         Picture::TileWall,          Picture::TileBlack,
-      Picture::TileTown,          Picture::TileMinesEntrance, Picture::TileWayUp,
-      Picture::TileStairsDown,    Picture::TileLair,          Picture::TileWallRoundAll,
-      Picture::TileWallRoundTL,   Picture::TileWallRoundTLTR, Picture::TileWallRoundTR,
-      Picture::TileWallRoundTLBL, Picture::TileWallRoundTRBR, Picture::TileWallRoundBL,
-      Picture::TileWallRoundBLBR, Picture::TileWallRoundBR,
+  const std::pair<Sight, std::optional<Picture>> tiles[] = {
+      {Sight::Ground, std::nullopt},
+      {Sight::Wall, Picture::TileWall},
+      {Sight::WallRoundAll, Picture::TileWallRoundAll},
+      {Sight::WallRoundTL, Picture::TileWallRoundTL},
+      {Sight::WallRoundTLTR, Picture::TileWallRoundTLTR},
+      {Sight::WallRoundTR, Picture::TileWallRoundTR},
+      {Sight::WallRoundTLBL, Picture::TileWallRoundTLBL},
+      {Sight::WallRoundTRBR, Picture::TileWallRoundTRBR},
+      {Sight::WallRoundBL, Picture::TileWallRoundBL},
+      {Sight::WallRoundBLBR, Picture::TileWallRoundBLBR},
+      {Sight::WallRoundBR, Picture::TileWallRoundBR},
+      {Sight::Town, Picture::TileTown},
+      {Sight::MinesEntrance, Picture::TileMinesEntrance},
+      {Sight::WayUp, Picture::TileWayUp},
+      {Sight::StairsDown, Picture::TileStairsDown},
+      {Sight::Lair, Picture::TileLair},
   };
-  static_assert(std::size(tiles) == kTileCount);
-  for (int i = 0; i < kTileCount; ++i) EXPECT_EQ(tilePicture(i), tiles[i]) << i;
+  static_assert(std::size(tiles) == static_cast<std::size_t>(Sight::Lair) + 1, "a row for every sight");
+  for (const auto& [sight, picture] : tiles)
+    EXPECT_EQ(tilePicture(sight), picture) << static_cast<int>(sight);
 
   const Picture battles[] = {Picture::BattleKnights, Picture::BattleSnake, Picture::BattleSkeleton,
                              Picture::BattleDragon};
   static_assert(std::size(battles) == kBattlePictureCount);
   for (int i = 0; i < kBattlePictureCount; ++i) EXPECT_EQ(battlePicture(i), battles[i]) << i;
 
-  for (int outside : {-1, kTileCount, 100}) EXPECT_EQ(tilePicture(outside), std::nullopt) << outside;
   for (int outside : {-1, kBattlePictureCount, 17})
     EXPECT_EQ(battlePicture(outside), std::nullopt) << outside;
 }

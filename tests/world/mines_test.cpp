@@ -17,28 +17,28 @@ namespace {
 
 using K = Event::Kind;
 
-// A caption as the player reads it, without its Alt key marker ("&Enter Mines").
-std::string withoutmarker(std::string caption) {
-  std::erase(caption, '&');
-  return caption;
-}
-
-// The door controls and captions as the map window would show them after a list.
+// The ways on and the place's name as the map window would show them after a list.
 struct Window {
-  std::map<Control, bool> shown;
-  std::map<Control, std::string> captions;
+  std::map<Feature, bool> shown;
+  std::map<Feature, Words> leads;  // where each way on leads
+  std::string place;
   void apply(const Steps& steps) {
     for (const Event& e : steps) {
-      if (e.kind == K::Hide || e.kind == K::Show) shown[e.control] = e.kind == K::Show;
-      if (e.kind == K::Caption) captions[e.control] = withoutmarker(english(caption(e.words)));
+      if (e.kind == K::Hide || e.kind == K::Show) shown[e.feature] = e.kind == K::Show;
+      if (e.kind != K::Caption) continue;
+      if (e.feature == Feature::Place) {
+        place = english(caption(e.words));
+      } else {
+        leads[e.feature] = e.words;
+      }
     }
   }
-  // The one door button shown, with its caption ("" when none is shown).
-  std::string door() {
-    for (Control c : {Control::CmdTown, Control::CmdCaves, Control::cmdExitC}) {
-      if (shown[c]) return c == Control::CmdTown ? "Enter Town" : captions[c];
+  // Where the one way on that is shown leads (None for the town gate or none shown).
+  Words door() {
+    for (Feature f : {Feature::TownGate, Feature::WayDown, Feature::WayUp}) {
+      if (shown[f]) return f == Feature::TownGate ? Words::None : leads[f];
     }
-    return "";
+    return Words::None;
   }
 };
 
@@ -49,8 +49,8 @@ class Mines : public ::testing::Test {
     s.maxhp = s.hp = 20;
     s.maxep = s.ep = 10;
     s.nextlevel = 100;
-    w.captions = {
-        {Control::Window, "Fields"}, {Control::CmdCaves, "Enter Mines"}, {Control::cmdExitC, "Exit Mines"}};
+    w.place = "Fields";
+    w.leads = {{Feature::WayDown, Words::EnterMines}, {Feature::WayUp, Words::ExitMines}};
   }
   void in(Location location, int level, int column, int row) {
     s.location = location;
@@ -66,43 +66,43 @@ TEST_F(Mines, EveryTransitionOfTheDoors) {
   s.backpack[3] = "kEy";
   in(Location::Fields, 0, 1, 5);
   const struct {
-    bool down;  // CmdCaves, else cmdExitC
+    bool down;  // through the way down, else the way up
     int level, column, row;
-    const char* door;
+    Words door;
     const char* window;
   } path[] = {
-      {true, 1, 4, 2, "Exit Mines", "Caves"},   {true, 2, 1, 1, "Climb Up", "Caves"},
-      {true, 3, 1, 4, "Climb Up", "Caves"},     {true, 4, 4, 2, "Climb Up", "Caves"},
-      {false, 3, 0, 6, "Down Stairs", "Caves"}, {false, 2, 14, 7, "Down Stairs", "Caves"},
-      {false, 1, 0, 5, "Down Stairs", "Caves"}, {true, 2, 1, 1, "Climb Up", "Caves"},
-      {false, 1, 0, 5, "Down Stairs", "Caves"},
+      {true, 1, 4, 2, Words::ExitMines, "Caves"},   {true, 2, 1, 1, Words::ClimbUp, "Caves"},
+      {true, 3, 1, 4, Words::ClimbUp, "Caves"},     {true, 4, 4, 2, Words::ClimbUp, "Caves"},
+      {false, 3, 0, 6, Words::DownStairs, "Caves"}, {false, 2, 14, 7, Words::DownStairs, "Caves"},
+      {false, 1, 0, 5, Words::DownStairs, "Caves"}, {true, 2, 1, 1, Words::ClimbUp, "Caves"},
+      {false, 1, 0, 5, Words::DownStairs, "Caves"},
   };
   for (const auto& p : path) {
-    w.apply(p.down ? cavesbutton(s, rng) : exitcbutton(s, rng));
+    w.apply(p.down ? godown(s, rng) : goup(s, rng));
     EXPECT_EQ(s.location, Location::Caves);
     EXPECT_EQ(s.cavelevel, p.level);
     EXPECT_EQ(s.heropos, (std::array<int16, 2>{static_cast<int16>(p.column), static_cast<int16>(p.row)}))
         << "level " << p.level;
     EXPECT_EQ(w.door(), p.door) << "level " << p.level;
-    EXPECT_EQ(w.captions[Control::Window], p.window);
-    EXPECT_FALSE(w.shown[Control::PictureCaveDoor]);
+    EXPECT_EQ(w.place, p.window);
+    EXPECT_FALSE(w.shown[Feature::MinesDoor]);
   }
   // Back on level 1's way up, and out.
   s.heropos = {4, 2};
-  w.apply(exitcbutton(s, rng));
+  w.apply(goup(s, rng));
   EXPECT_EQ(s.location, Location::Fields);
   EXPECT_EQ(s.cavelevel, 0);
   EXPECT_EQ(s.heropos, (std::array<int16, 2>{1, 5}));
-  EXPECT_EQ(w.door(), "Enter Mines");
-  EXPECT_TRUE(w.shown[Control::PictureCaveDoor]);
-  EXPECT_EQ(w.captions[Control::Window], "Fields");
+  EXPECT_EQ(w.door(), Words::EnterMines);
+  EXPECT_TRUE(w.shown[Feature::MinesDoor]);
+  EXPECT_EQ(w.place, "Fields");
   EXPECT_EQ(s.backpack[3], "kEy");
   EXPECT_EQ(rng.drawn(), 0u);
 }
 
 TEST_F(Mines, TheLockedDoor) {
   in(Location::Fields, 0, 1, 5);
-  const Steps out = cavesbutton(s, rng);
+  const Steps out = godown(s, rng);
   ASSERT_EQ(out.size(), 1u);
   const MessageBox box = messagebox(out[0]);
   EXPECT_EQ(
@@ -121,10 +121,10 @@ TEST_F(Mines, FiveLevelChangesRegenerateOnce) {
   in(Location::Fields, 0, 1, 5);
   s.hp = 10;
   s.ep = 5;
-  for (int i = 0; i < 4; ++i) i % 2 ? exitcbutton(s, rng) : cavesbutton(s, rng);
+  for (int i = 0; i < 4; ++i) i % 2 ? goup(s, rng) : godown(s, rng);
   EXPECT_EQ(s.hp, 10);
   EXPECT_EQ(s.regencounter, 4);
-  cavesbutton(s, rng);
+  godown(s, rng);
   EXPECT_EQ(s.hp, 13);
   EXPECT_EQ(s.ep, 7);
   EXPECT_EQ(s.regencounter, 0);
@@ -152,7 +152,7 @@ TEST_F(Mines, RandomEventsAsInTheFields) {
   EXPECT_EQ(out[3], Event{K::Battle});
   rng.push(0.115f);
   out = walk(s, rng, Direction::East);
-  EXPECT_EQ(out[3], (Event{K::Message, Control::Window, Words::Gold, 11}));
+  EXPECT_EQ(out[3], (Event{K::Message, Feature::Place, Words::Gold, 11}));
   EXPECT_EQ(s.gold, 11);
 }
 

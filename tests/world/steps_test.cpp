@@ -16,7 +16,7 @@ namespace ef {
 namespace {
 
 using K = Event::Kind;
-using C = Control;
+using F = Feature;
 
 // A hero on the fields; the random source throws on any draw not scripted.
 class Step : public ::testing::Test {
@@ -35,8 +35,7 @@ class Step : public ::testing::Test {
   }
   static std::vector<Event> events(const Steps& steps) { return {steps.begin(), steps.end()}; }
   static std::vector<Event> hidden() {
-    return {
-        {K::Hide, C::cmdExitC}, {K::Hide, C::CmdCaves}, {K::Hide, C::PictureCaveDoor}, {K::Hide, C::CmdTown}};
+    return {{K::Hide, F::WayUp}, {K::Hide, F::WayDown}, {K::Hide, F::MinesDoor}, {K::Hide, F::TownGate}};
   }
   static std::vector<Event> with(std::vector<Event> middle) {
     std::vector<Event> all = hidden();
@@ -61,9 +60,8 @@ TEST_F(Step, BlockedMoveDoesNothingAtAll) {
 
 TEST_F(Step, DoorsOfTheFields) {
   EXPECT_EQ(events(from(4, 3, Direction::South)),
-            with({{K::Show, C::CmdTown}, {K::Hide, C::CmdCaves}, {K::Hide, C::PictureCaveDoor}}));
-  EXPECT_EQ(events(from(1, 6, Direction::North)),
-            with({{K::Show, C::CmdCaves}, {K::Show, C::PictureCaveDoor}}));
+            with({{K::Show, F::TownGate}, {K::Hide, F::WayDown}, {K::Hide, F::MinesDoor}}));
+  EXPECT_EQ(events(from(1, 6, Direction::North)), with({{K::Show, F::WayDown}, {K::Show, F::MinesDoor}}));
   EXPECT_EQ(s.heropos, (std::array<int16, 2>{1, 5}));
   EXPECT_EQ(rng.drawn(), 0u);  // doors never start a battle
 }
@@ -156,7 +154,7 @@ TEST_F(Step, TheKey) {
   s.backpack[0] = "Rusty Knife";
   Steps out = from(4, 2, Direction::North);
   EXPECT_EQ(s.backpack[1], "Key");
-  EXPECT_EQ(events(out), with({{K::Message, C::Window, Words::KeyFound}, {K::ListRefresh}}));
+  EXPECT_EQ(events(out), with({{K::Message, F::Place, Words::KeyFound}, {K::ListRefresh}}));
   EXPECT_EQ(english(messagebox(out[4]).text), "You find a key and store it in your backpack");
   EXPECT_EQ(english(messagebox(out[4]).title), "Found at Last");
 
@@ -167,7 +165,7 @@ TEST_F(Step, TheKey) {
   const auto full = s.backpack;
   for (int visit = 0; visit < 2; ++visit) {
     out = from(4, 2, Direction::North);
-    EXPECT_EQ(events(out), with({{K::Message, C::Window, Words::KeyNoRoom}}));
+    EXPECT_EQ(events(out), with({{K::Message, F::Place, Words::KeyNoRoom}}));
     EXPECT_EQ(english(messagebox(out[4]).text),
               "You find something,but you have no room in you backpack. Come back later.");
     EXPECT_EQ(english(messagebox(out[4]).title), "");
@@ -184,8 +182,8 @@ TEST_F(Step, RandomEventsOnOpenGround) {
   } cases[] = {
       {0.0f, {{K::Battle}}, 0},
       {0.0999f, {{K::Battle}}, 0},
-      {0.1f, {{K::Message, C::Window, Words::Gold, 10}}, 10},
-      {0.1499f, {{K::Message, C::Window, Words::Gold, 14}}, 14},
+      {0.1f, {{K::Message, F::Place, Words::Gold, 10}}, 10},
+      {0.1499f, {{K::Message, F::Place, Words::Gold, 14}}, 14},
       {0.15f, {}, 0},
       {0.9999f, {}, 0},
   };
