@@ -12,7 +12,6 @@
 
 #include "character/frmStatus.h"
 #include "core/catalog.h"
-#include "town/frmBlacksmith.h"
 #include "town/shopscreen.h"
 #include "ui/Accessible.h"
 #include "ui/Controls.h"
@@ -94,11 +93,14 @@ frmInventory::frmInventory(Game& g)
   connect(CmdInfo, &QPushButton::clicked, this, [this] { info(); });
   setCancelButton(Cmdclose);
   connect(Cmdclose, &QPushButton::clicked, this, [this] { closebackpack(); });
+  game.changed.on<change::Backpack>(this, [this](const change::Backpack&) { redraw(); });
 }
 
 void frmInventory::load() { listrefresh(); }
 
-void frmInventory::listrefresh() {
+void frmInventory::listrefresh() { game.changed.notify(change::Backpack{}); }
+
+void frmInventory::redraw() {
   GameState& s = game.state;
   const int keyboardAt = List1->currentRow();
   {
@@ -117,7 +119,6 @@ void frmInventory::listrefresh() {
     bodypart[static_cast<std::size_t>(i)]->setText(shownitem(*ef::bodypart(s, i)));
   }
   CmdWW->setVisible(!selecteditem().empty());
-  if (auto* smith = game.existing<frmBlacksmith>(); smith && smith->selling()) smith->entersellmode();
 }
 
 std::string frmInventory::selecteditem() const {

@@ -144,6 +144,12 @@ frmStatus::frmStatus(Game& g)
   readout->setContext(Qt::ApplicationShortcut);
   row->addWidget(Picture1);
   fixSize();
+
+  game.changed.on<change::Status>(this, [this](const change::Status& c) {
+    if (c.refresh.died) return;  // the death screen stands alone
+    showpanel(statuspaneltext(game.state));
+    if (c.refresh.levelled) saylevel(c.refresh.gained);
+  });
 }
 
 void frmStatus::load() {
@@ -203,17 +209,15 @@ void showrefresh(Game& game, const StatusRefresh& refreshed) {
     // The death screen stands alone: a dead hero walks, fights, shops and drinks
     // no more.
     hideplayscreens(game);
-    game.screen<frmDeath>().showdeath();
+    game.screen<frmDeath>();
   } else {
-    auto& panel = game.screen<frmStatus>();  // its first load refreshes too
-    const StatusPanelText text = statuspaneltext(game.state);
-    panel.showpanel(text);
-    if (refreshed.levelled) panel.saylevel(refreshed.gained);
+    game.screen<frmStatus>();  // its first load refreshes too
     // The guild is created here at the latest, so its first visit shows the points.
-    game.screen<frmGuild>().showskillpoints(text.skillpoints);
+    game.screen<frmGuild>();
   }
   // Created here at the latest, so the caption is current when the player arrives.
-  game.screen<frmhealer>().showprice(refreshed.healprice);
+  game.screen<frmhealer>();
+  game.changed.notify(change::Status{refreshed});
 }
 
 }  // namespace ef

@@ -79,6 +79,9 @@ frmDeath::frmDeath(Game& g)
     if (auto* panel = game.existing<frmStatus>(); panel && !panel->isVisible())
       game.speech.say(panel->summary());
   });
+  game.changed.on<change::Status>(this, [this](const change::Status& c) {
+    if (c.refresh.died) showdeath();
+  });
 }
 
 void frmDeath::showend(const QString& caption, const QString& text, bool skull) {

@@ -80,6 +80,10 @@ frmBlacksmith::frmBlacksmith(Game& g)
   connect(CmdPay, &QPushButton::clicked, this, [this] { pay(); });
   connect(CmdInfo, &QPushButton::clicked, this, [this] { info(); });
   connect(CmdLeaveShop, &QPushButton::clicked, this, [this] { leave(); });
+  // The Sell list follows the backpack.
+  game.changed.on<change::Backpack>(this, [this](const change::Backpack&) {
+    if (selling()) entersellmode();
+  });
 }
 
 void frmBlacksmith::load() { enterbuymode(); }

@@ -90,6 +90,9 @@ frmGuild::frmGuild(Game& g)
   for (QLabel* label : {Label6, Label1, Label2, Label3, Label7, Label5}) label->installEventFilter(this);
   fixSize();
   connect(CmdLeaveShop, &QPushButton::clicked, this, [this] { leave(); });
+  game.changed.on<change::Status>(this, [this](const change::Status& c) {
+    if (!c.refresh.died) showskillpoints(statuspaneltext(game.state).skillpoints);
+  });
 }
 
 QString frmGuild::rowtext(Skill skill, bool offer) const {

@@ -70,6 +70,7 @@ frmhealer::frmhealer(Game& g)
   addMnemonic(this, mnemonicOf(tr("&Heal", "the letter of the Heal button, whose caption shows the price")),
               CmdHeal);
   fixSize();
+  game.changed.on<change::Status>(this, [this](const change::Status& c) { showprice(c.refresh.healprice); });
 
   connect(Items, &QListWidget::itemSelectionChanged, this, [this] { rowselected(); });
   connect(buyitem, &QPushButton::clicked, this, [this] { buy(); });

@@ -5,15 +5,22 @@
 #pragma once
 // The one context of a run: the game state, the random source, the dialogs in use,
 // the pictures and the screens. Each screen is created on first use (its load
-// handler runs then, once) and the same instance is returned afterwards.
+// handler runs then, once) and the same instance is returned afterwards. A screen
+// follows what another did through the listeners (`changed`).
 
+#include <QObject>
+#include <QPointer>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/gamestate.h"
 #include "core/random.h"
+#include "core/status.h"
 #include "play/engine.h"
 #include "ui/Accessible.h"
 #include "ui/Dialogs.h"
@@ -22,6 +29,43 @@
 #include "ui/Sounds.h"
 
 namespace ef {
+
+// What one screen did that others follow.
+namespace change {
+// A status refresh ran: the panel, the guild's points, the healer's price, and the
+// death screen when it found the hero dead.
+struct Status {
+  const StatusRefresh& refresh;
+};
+// The backpack or what the hero wears may have changed: its lists, the blacksmith's
+// Sell list.
+struct Backpack {};
+}  // namespace change
+
+using Change = std::variant<change::Status, change::Backpack>;
+
+// A list of listeners, each owned by a window (or any object): one destroyed first is
+// no longer called. They are called in the order they were added; one added while a
+// change is told hears only the next.
+class Listeners {
+ public:
+  template <class Event, class Handler>
+  void on(const QObject* owner, Handler handler) {
+    list_.push_back({owner, [h = std::move(handler)](const Change& c) {
+                       if (const auto* e = std::get_if<Event>(&c)) h(*e);
+                     }});
+  }
+  void notify(const Change& change);
+  std::size_t size() const { return list_.size(); }
+
+ private:
+  struct Listener {
+    QPointer<const QObject> owner;
+    std::function<void(const Change&)> call;
+  };
+  std::vector<Listener> list_;
+  int telling_ = 0;
+};
 
 class Game {
  public:
@@ -41,6 +85,8 @@ class Game {
   Speech speech;
   // What the player hears besides: the effects, the landmarks and the ambience.
   Sounds sounds;
+  // What the screens follow.
+  Listeners changed;
 
   template <class T>
   T& screen() {
