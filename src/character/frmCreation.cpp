@@ -7,12 +7,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 
-#include "character/frmInventory.h"
-#include "character/frmStatus.h"
 #include "character/newhero.h"
-#include "story/frmDeath.h"
-#include "story/frmStory.h"
-#include "town/frmTown.h"
 #include "town/texts.h"
 #include "ui/Game.h"
 #include "ui/Names.h"
@@ -52,7 +47,8 @@ class Spoken {
 }  // namespace
 
 frmCreation::frmCreation(Game& g)
-    : Screen(g, "frmCreation", tr("Character Creation"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+    : Screen(g, Role::Other, "frmCreation", tr("Character Creation"),
+             WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   QFont font(QStringLiteral("sans-serif"));
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(12);
@@ -98,8 +94,8 @@ void asknewgame(Game& game, QWidget& leaving) {
                              shown(texts::say(texts::kAreYouSure))))
     return;
   leaving.hide();
-  hideplayscreens(game);  // the last hero's backpack is not the new one's
-  game.screen<frmCreation>().form_load();
+  game.nav.hideplay();  // the last hero's backpack is not the new one's
+  game.nav.show(View::Creation);
 }
 
 void frmCreation::load() { form_load(); }
@@ -133,11 +129,11 @@ void frmCreation::keep() {
   if (auto* fields = game.existing<frmMain>()) fields->forgetway();  // a new hero knows no mines
 
   refreshstatus(game);
-  game.screen<frmInventory>().listrefresh();
+  refreshbackpack(game);
   hide();
-  game.screen<frmStatus>().show();
-  game.screen<frmTown>().show();
-  game.screen<frmStory>().startstory(Story::Opening);
+  game.nav.show(View::Status);
+  game.nav.show(View::Town);
+  game.nav.show(View::Story);
 }
 
 }  // namespace ef

@@ -10,7 +10,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "character/frmStatus.h"
 #include "core/catalog.h"
 #include "town/shopscreen.h"
 #include "ui/Accessible.h"
@@ -30,8 +29,8 @@ class Spoken {
 }  // namespace
 
 frmInventory::frmInventory(Game& g)
-    : Screen(g, "frmInventory", tr("Inventory"), WindowOption::NoCloseBox | WindowOption::NoMinMax,
-             Placement::BesidePlayWindow) {
+    : Screen(g, Role::Play, "frmInventory", tr("Inventory"),
+             WindowOption::NoCloseBox | WindowOption::NoMinMax, Placement::BesidePlayWindow) {
   auto* column = new QVBoxLayout(this);
   auto* panes = new QHBoxLayout;
   column->addLayout(panes);

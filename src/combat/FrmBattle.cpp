@@ -13,12 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "character/frmStatus.h"
 #include "combat/FrmUse.h"
 #include "combat/encounter.h"
-#include "story/frmDeath.h"
-#include "story/frmStory.h"
-#include "town/frmTown.h"
 #include "ui/Accessible.h"
 #include "ui/Controls.h"
 #include "ui/Game.h"
@@ -26,7 +22,6 @@
 #include "ui/Names.h"
 #include "ui/SoundCues.h"
 #include "ui/Window.h"
-#include "world/frmMain.h"
 
 namespace ef {
 
@@ -49,7 +44,7 @@ int healthpercent(double twips) {
 }  // namespace
 
 FrmBattle::FrmBattle(Game& g)
-    : Screen(g, "FrmBattle", tr("Fight!"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+    : Screen(g, Role::Play, "FrmBattle", tr("Fight!"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* row = new QHBoxLayout(this);
 
   auto* left = new QVBoxLayout;
@@ -162,7 +157,7 @@ void FrmBattle::beginfight(std::string_view name, std::optional<int16> picture) 
   }
   PicMonster->setAccessibleName(LblMonsterName->text());
   game.engine.setfight(name);
-  game.hide<frmMain>();
+  game.nav.hide(View::Fields);
   bringforward(*this);
 }
 
@@ -212,7 +207,7 @@ void FrmBattle::settle(const play::FightState& fight, int16 maxhp) {
     if (QWidget* f = focusWidget(); f == CmdAttack || f == CmdUse) f->clearFocus();
     CmdAttack->setEnabled(false);
     CmdUse->setEnabled(false);
-    game.hide<FrmUse>();  // nothing is left to use it on
+    game.nav.hide(View::Use);  // nothing is left to use it on
     // What the kill brought is heard before the button the keyboard moves to.
     game.speech.after([this] {
       if (isVisible() && won_) CmdRun->setFocus();
@@ -284,14 +279,10 @@ void FrmBattle::run() {
 void FrmBattle::leave(const play::Outcome& fled) {
   hide();
   showrefresh(game, fled);
-  game.screen<frmMain>().show();
+  game.nav.show(View::Fields);
 }
 
-void FrmBattle::use() {
-  auto& screen = game.screen<FrmUse>();
-  screen.form_load();
-  bringforward(screen);
-}
+void FrmBattle::use() { game.nav.show(View::Use); }
 
 void FrmBattle::showEvent(QShowEvent* event) {
   Screen::showEvent(event);
@@ -301,7 +292,7 @@ void FrmBattle::showEvent(QShowEvent* event) {
 
 void FrmBattle::hideEvent(QHideEvent* event) {
   // Flight, death or victory: the Use screen goes with the fight.
-  game.hide<FrmUse>();
+  game.nav.hide(View::Use);
   Screen::hideEvent(event);
 }
 
@@ -321,8 +312,8 @@ void startbattle(Game& game, std::string_view monster, std::optional<int16> pict
 void wingame(Game& game) {
   game.sounds.ambience(Ambience::None);
   game.sounds.play(Sound::Victory);
-  hideplayscreens(game);  // the game is over: nothing is left to wear or drink
-  game.screen<frmStory>().startstory(Story::Victory);
+  game.nav.hideplay();  // the game is over: nothing is left to wear or drink
+  game.nav.show(View::Victory);
 }
 
 }  // namespace ef

@@ -11,8 +11,6 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "character/frmInventory.h"
-#include "character/frmStatus.h"
 #include "combat/FrmBattle.h"
 #include "core/catalog.h"
 #include "ui/Accessible.h"
@@ -37,7 +35,8 @@ QFrame* framed(QWidget* parent) {
 
 }  // namespace
 
-FrmUse::FrmUse(Game& g) : Screen(g, "FrmUse", tr("Use"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+FrmUse::FrmUse(Game& g)
+    : Screen(g, Role::Play, "FrmUse", tr("Use"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* column = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
   column->addLayout(row);
@@ -191,7 +190,7 @@ void FrmUse::activate() {
   }
   if (!used.acted) return;
   showrefresh(game, out);
-  if (auto* backpack = game.existing<frmInventory>()) backpack->listrefresh();
+  game.changed.notify(change::Backpack{});
 }
 
 }  // namespace ef

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "character/frmCreation.h"
 #include "core/catalog.h"
 #include "core/version.h"
 #include "save/loadsave.h"
@@ -17,7 +16,7 @@
 namespace ef {
 
 frmEntrance::frmEntrance(Game& g)
-    : Screen(g, "frmEntrance", tr("Emberfall by Quillmoor"),
+    : Screen(g, Role::Other, "frmEntrance", tr("Emberfall by Quillmoor"),
              WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* column = new QVBoxLayout(this);
 
@@ -72,7 +71,7 @@ void frmEntrance::load() {
 
 void frmEntrance::newgame() {
   hide();
-  game.screen<frmCreation>().form_load();
+  game.nav.show(View::Creation);
 }
 
 }  // namespace ef

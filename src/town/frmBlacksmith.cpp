@@ -11,10 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "character/frmInventory.h"
-#include "character/frmStatus.h"
 #include "core/catalog.h"
-#include "town/frmTown.h"
 #include "town/shopscreen.h"
 #include "town/trade.h"
 #include "ui/Accessible.h"
@@ -32,7 +29,8 @@ class Spoken {
 }  // namespace
 
 frmBlacksmith::frmBlacksmith(Game& g)
-    : Screen(g, "frmBlacksmith", tr("Blacksmith"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+    : Screen(g, Role::Play, "frmBlacksmith", tr("Blacksmith"),
+             WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* row = new QHBoxLayout(this);
 
   Picture1 = shoppicture(game, Picture::Sword, 900, 3600, this);
@@ -165,12 +163,12 @@ void frmBlacksmith::pay() {
               .arg(game.state.gold));
     }
     showrefresh(game, out);
-    game.screen<frmInventory>().listrefresh();
+    refreshbackpack(game);
     return;
   }
   game.speech.say(nothingChosen());
   refreshstatus(game);
-  game.screen<frmInventory>().listrefresh();
+  refreshbackpack(game);
 }
 
 void frmBlacksmith::info() { showdescription(game, selectedtext()); }
@@ -178,7 +176,7 @@ void frmBlacksmith::info() { showdescription(game, selectedtext()); }
 void frmBlacksmith::leave() {
   refreshstatus(game);
   hide();
-  game.screen<frmTown>().show();
+  game.nav.show(View::Town);
 }
 
 }  // namespace ef

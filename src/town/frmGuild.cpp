@@ -9,8 +9,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "character/frmStatus.h"
-#include "town/frmTown.h"
 #include "town/shopscreen.h"
 #include "ui/Accessible.h"
 #include "ui/Game.h"
@@ -27,7 +25,7 @@ class Spoken {
 }  // namespace
 
 frmGuild::frmGuild(Game& g)
-    : Screen(g, "frmGuild", tr("Guild"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+    : Screen(g, Role::Play, "frmGuild", tr("Guild"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* row = new QHBoxLayout(this);
   Picture1 = shoppicture(game, Picture::Sage, 2000, 3000, this);
   row->addWidget(Picture1);
@@ -202,7 +200,7 @@ bool frmGuild::eventFilter(QObject* watched, QEvent* event) {
 
 void frmGuild::leave() {
   hide();
-  game.screen<frmTown>().show();
+  game.nav.show(View::Town);
 }
 
 }  // namespace ef

@@ -8,11 +8,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "character/frmInventory.h"
-#include "character/frmStatus.h"
 #include "core/catalog.h"
 #include "core/status.h"
-#include "town/frmTown.h"
 #include "town/healer.h"
 #include "town/shopscreen.h"
 #include "town/trade.h"
@@ -31,7 +28,7 @@ class Spoken {
 }  // namespace
 
 frmhealer::frmhealer(Game& g)
-    : Screen(g, "frmhealer", tr("Healer's"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+    : Screen(g, Role::Play, "frmhealer", tr("Healer's"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* column = new QVBoxLayout(this);
 
   auto* top = new QHBoxLayout;
@@ -117,12 +114,12 @@ void frmhealer::buy() {
                           .arg(shownitem(name, Fill::ItemObject))
                           .arg(game.state.gold));
     }
-    game.screen<frmInventory>().listrefresh();
+    refreshbackpack(game);
     showrefresh(game, out);
     return;
   }
   game.speech.say(nothingChosen());
-  game.screen<frmInventory>().listrefresh();
+  refreshbackpack(game);
   refreshstatus(game);
 }
 
@@ -153,7 +150,7 @@ void frmhealer::donate() {
 
 void frmhealer::leave() {
   hide();
-  game.screen<frmTown>().show();
+  game.nav.show(View::Town);
 }
 
 }  // namespace ef

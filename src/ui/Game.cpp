@@ -27,4 +27,32 @@ Game::~Game() {
   while (!screens_.empty()) screens_.pop_back();
 }
 
+void refreshbackpack(Game& game) {
+  game.nav.screen(View::Backpack);
+  game.changed.notify(change::Backpack{});
+}
+
+void refreshstatus(Game& game) { showrefresh(game, statusrefresh(game.state, game.rng)); }
+
+void showrefresh(Game& game, const play::Outcome& outcome) {
+  if (const auto* r = outcome.find<play::Refreshed>()) showrefresh(game, r->status);
+}
+
+void showrefresh(Game& game, const StatusRefresh& refreshed) {
+  if (refreshed.levelled) game.sounds.play(Sound::LevelUp);
+  if (refreshed.died) {
+    // The death screen stands alone: a dead hero walks, fights, shops and drinks
+    // no more.
+    game.nav.hideplay();
+    game.nav.screen(View::Death);
+  } else {
+    game.nav.screen(View::Status);  // its first load refreshes too
+    // The guild is created here at the latest, so its first visit shows the points.
+    game.nav.screen(View::Guild);
+  }
+  // Created here at the latest, so the caption is current when the player arrives.
+  game.nav.screen(View::Healer);
+  game.changed.notify(change::Status{refreshed});
+}
+
 }  // namespace ef

@@ -6,7 +6,8 @@
 // The one context of a run: the game state, the random source, the dialogs in use,
 // the pictures and the screens. Each screen is created on first use (its load
 // handler runs then, once) and the same instance is returned afterwards. A screen
-// follows what another did through the listeners (`changed`).
+// reaches another only through the navigator (`nav`), and follows what another did
+// through the listeners (`changed`).
 
 #include <QObject>
 #include <QPointer>
@@ -24,6 +25,7 @@
 #include "play/engine.h"
 #include "ui/Accessible.h"
 #include "ui/Dialogs.h"
+#include "ui/Navigator.h"
 #include "ui/Pictures.h"
 #include "ui/Screen.h"
 #include "ui/Sounds.h"
@@ -85,6 +87,8 @@ class Game {
   Speech speech;
   // What the player hears besides: the effects, the landmarks and the ambience.
   Sounds sounds;
+  // Which window comes up; its screens are added by registerscreens (app/screens.h).
+  Navigator nav{*this};
   // What the screens follow.
   Listeners changed;
 
@@ -118,5 +122,17 @@ class Game {
  private:
   std::vector<std::pair<std::type_index, std::unique_ptr<Screen>>> screens_;
 };
+
+// The backpack's lists follow what it holds (the backpack made first if need be).
+void refreshbackpack(Game& game);
+
+// The status refresh (statusrefresh) and the screens' answer to it: the panel, the
+// guild's skill points and the healer's price redrawn for a living hero, the death
+// screen alone for a dead one.
+void refreshstatus(Game& game);
+// The screens' answer to a status refresh already run (by the engine).
+void showrefresh(Game& game, const StatusRefresh& refreshed);
+// ... and the one of an engine's outcome, if it ran one.
+void showrefresh(Game& game, const play::Outcome& outcome);
 
 }  // namespace ef

@@ -16,12 +16,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "character/frmInventory.h"
-#include "character/frmStatus.h"
 #include "combat/FrmBattle.h"
 #include "combat/encounter.h"
 #include "save/loadsave.h"
-#include "town/frmTown.h"
 #include "ui/Accessible.h"
 #include "ui/Game.h"
 #include "ui/LanguageMenu.h"
@@ -82,7 +79,8 @@ std::optional<Direction> direction(int key) {
 
 }  // namespace
 
-frmMain::frmMain(Game& g) : Screen(g, "frmMain", shown(caption(Words::Fields)), WindowOption::NoMinMax) {
+frmMain::frmMain(Game& g)
+    : Screen(g, Role::Play, "frmMain", shown(caption(Words::Fields)), WindowOption::NoMinMax) {
   auto* column = new QVBoxLayout(this);
   menubar = new QMenuBar(this);
   const FileMenu file =
@@ -270,7 +268,7 @@ void frmMain::entertown() {
   game.engine.entertown();
   game.sounds.play(Sound::Gate);
   hide();
-  game.screen<frmTown>().show();
+  game.nav.show(View::Town);
 }
 
 QWidget* frmMain::control(Control c) {
@@ -349,7 +347,7 @@ void frmMain::render(const Event& e) {
       break;
     }
     case Event::Kind::ListRefresh:
-      if (auto* backpack = game.existing<frmInventory>()) backpack->listrefresh();
+      game.changed.notify(change::Backpack{});
       break;
     case Event::Kind::Redraw:
       showlocation();
@@ -396,19 +394,6 @@ void frmMain::resetdoors() {
   cmdExitC->hide();
   PictureCaveDoor->hide();
   CmdTown->show();
-}
-
-void leavetown(Game& game, QWidget& town) {
-  // The town's screens do not go through the engine yet: its gate is used from the
-  // town.
-  if (game.engine.place() != play::Place::Town) game.engine.setplace(play::Place::Town);
-  game.engine.leavetown();
-  game.sounds.play(Sound::Gate);
-  town.hide();
-  auto& fields = game.screen<frmMain>();
-  fields.resetdoors();  // he stands on the gate, whatever the last walk left shown
-  fields.show();
-  fields.showlocation();
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -19,6 +19,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/screens.h"
 #include "character/frmCreation.h"
 #include "character/frmInventory.h"
 #include "character/frmStatus.h"
@@ -136,7 +137,9 @@ class Parity : public ::testing::TestWithParam<const char*> {
       : language(QStringList{QString::fromLatin1(GetParam())}),
         windowdraws(kSeed),
         headlessdraws(kSeed),
-        game(dialogs, windowdraws) {}
+        game(dialogs, windowdraws) {
+    ef::registerscreens(game);
+  }
 
   // A click on a control the player can see and use; false (with a failure) if the
   // windows do not offer it.
