@@ -8,10 +8,10 @@
 #include <QGridLayout>
 
 #include "character/newhero.h"
+#include "save/loadsave.h"
 #include "town/texts.h"
 #include "ui/Game.h"
 #include "ui/Names.h"
-#include "world/frmMain.h"
 
 namespace ef {
 
@@ -126,7 +126,7 @@ void frmCreation::keep() {
   const QString name = game.dialogs.prompt(tr("Warrior Name: "), tr("Choose your name"));
   const HeroRoll r{number(hptxt), number(eptxt), number(attacktxt), number(defensetxt), number(goldtxt)};
   startnewhero(game.state, heronamefrom(name.toStdString()), r);
-  if (auto* fields = game.existing<frmMain>()) fields->forgetway();  // a new hero knows no mines
+  game.changed.notify(change::NewHero{});  // a new hero knows no mines
 
   refreshstatus(game);
   refreshbackpack(game);

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/FrmUse.h"
 #include "combat/encounter.h"
 #include "ui/Accessible.h"
 #include "ui/Controls.h"
@@ -127,6 +126,19 @@ FrmBattle::FrmBattle(Game& g)
   connect(CmdAttack, &QPushButton::clicked, this, [this] { attack(); });
   connect(CmdRun, &QPushButton::clicked, this, [this] { run(); });
   connect(CmdUse, &QPushButton::clicked, this, [this] { use(); });
+  game.changed.on<change::FightBegun>(this, [this](const change::FightBegun& c) {
+    if (c.dragon) {
+      beginfight(c.fight.monster, c.fight.picture);  // nothing else is made ready for the lair's
+    } else {
+      startbattle(game, c.fight.monster, c.fight.picture);
+    }
+  });
+  // What the Use screen does, it does in the fight shown here.
+  game.changed.on<change::FightAction>(this, [this](const change::FightAction&) { engage(); });
+  game.changed.on<change::Fought>(this, [this](const change::Fought& c) {
+    render(c.outcome);
+    if (c.saynextattack) saynextattack();
+  });
 }
 
 void FrmBattle::resetfight() {
@@ -305,7 +317,8 @@ void startbattle(Game& game, std::string_view monster, std::optional<int16> pict
   auto& battle = game.screen<FrmBattle>();
   battle.beginfight(monster, picture);
   // The Use screen is made ready for this monster, though it stays hidden.
-  game.screen<FrmUse>().form_load();
+  game.nav.screen(View::Use);
+  game.changed.notify(change::FightReady{});
   battle.CmdAttack->setFocus();
 }
 

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "combat/FrmBattle.h"
 #include "core/catalog.h"
 #include "ui/Accessible.h"
 #include "ui/Controls.h"
@@ -110,6 +109,7 @@ FrmUse::FrmUse(Game& g)
   connect(Cmdok, &QPushButton::clicked, this, [this] { useskill(); });
   connect(useitem, &QPushButton::clicked, this, [this] { activate(); });
   connect(Cmdcancel, &QPushButton::clicked, this, [this] { hide(); });
+  game.changed.on<change::FightReady>(this, [this](const change::FightReady&) { form_load(); });
 }
 
 void FrmUse::form_load() {
@@ -157,13 +157,12 @@ UseOutcome asused(const play::Outcome& out) {
 
 void FrmUse::useskill() {
   const Skill skill = chosenskill();
-  auto& battle = game.screen<FrmBattle>();
-  battle.engage();
+  game.nav.screen(View::Battle);
+  game.changed.notify(change::FightAction{});
   const play::Outcome& out = game.engine.useskill(skill);
   const UseOutcome used = asused(out);
   if (const auto sound = skillsound(skill, used.battle.events, used.hideuse)) game.sounds.play(*sound);
-  battle.render(out);
-  if (used.acted) battle.saynextattack();
+  game.changed.notify(change::Fought{out, used.acted});
   if (used.hideuse) hide();
   showrefresh(game, out);
 }
@@ -176,13 +175,13 @@ void FrmUse::activate() {
   }
   const int row = List1->currentRow();
   const std::string name = keyof(line);
-  auto& battle = game.screen<FrmBattle>();
-  battle.engage();
+  game.nav.screen(View::Battle);
+  game.changed.notify(change::FightAction{});
   const play::Outcome& out = game.engine.useitem(name);
   const UseOutcome used = asused(out);
   if (potiondrunk(used)) game.sounds.play(Sound::Potion);
   if (used.hideuse) hide();
-  battle.render(out);
+  game.changed.notify(change::Fought{out, false});
   if (used.removeline) {
     delete List1->takeItem(row);
     // The list would make the next line the chosen one; the player has chosen none.

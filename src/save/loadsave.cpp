@@ -29,14 +29,12 @@
 #include <string>
 #include <string_view>
 
-#include "character/frmCreation.h"
 #include "core/status.h"
 #include "save/savefile.h"
 #include "ui/Game.h"
 #include "ui/Names.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
-#include "world/frmMain.h"
 
 namespace ef {
 
@@ -251,12 +249,8 @@ void loadgame(Game& game) {
   game.nav.hide(View::Death);
   game.nav.hide(View::Entrance);
   game.nav.hide(View::Fields);
-  // The field window would otherwise still show the mines' caption and doors of the
-  // game before when the hero next leaves the town.
-  if (auto* fields = game.existing<frmMain>()) {
-    fields->resetdoors();
-    fields->forgetway();  // this hero has seen nothing of the mines yet
-  }
+  // The map forgets the last game's doors and mines.
+  game.changed.notify(change::Loaded{});
   QWidget& town = game.nav.screen(View::Town);
   town.show();
   game.nav.show(View::Status);

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -27,7 +28,6 @@
 #include "ui/Dialogs.h"
 #include "ui/Navigator.h"
 #include "ui/Pictures.h"
-#include "ui/Screen.h"
 #include "ui/Sounds.h"
 
 namespace ef {
@@ -42,9 +42,29 @@ struct Status {
 // The backpack or what the hero wears may have changed: its lists, the blacksmith's
 // Sell list.
 struct Backpack {};
+// A new hero: he has seen nothing of the mines.
+struct NewHero {};
+// A game was loaded: the map as at the town's gate, nothing of the mines seen.
+struct Loaded {};
+// A fight begins with this monster; the dragon's dice are rolled already.
+struct FightBegun {
+  const play::FightStarted& fight;
+  bool dragon;
+};
+// The fight is set up: the Use screen is made ready for it, though it stays hidden.
+struct FightReady {};
+// The Use screen is about to act in the fight: the fight is the one shown.
+struct FightAction {};
+// What a skill or an item used in the fight did, with `acted` when it took the turn
+// of a skill (the next Attack is said then).
+struct Fought {
+  const play::Outcome& outcome;
+  bool saynextattack;
+};
 }  // namespace change
 
-using Change = std::variant<change::Status, change::Backpack>;
+using Change = std::variant<change::Status, change::Backpack, change::NewHero, change::Loaded,
+                            change::FightBegun, change::FightReady, change::FightAction, change::Fought>;
 
 // A list of listeners, each owned by a window (or any object): one destroyed first is
 // no longer called. They are called in the order they were added; one added while a
@@ -120,7 +140,7 @@ class Game {
   int screenCount() const { return static_cast<int>(screens_.size()); }
 
  private:
-  std::vector<std::pair<std::type_index, std::unique_ptr<Screen>>> screens_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<QWidget>>> screens_;
 };
 
 // The backpack's lists follow what it holds (the backpack made first if need be).

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "combat/FrmBattle.h"
 #include "combat/encounter.h"
 #include "save/loadsave.h"
 #include "ui/Accessible.h"
@@ -175,6 +174,13 @@ frmMain::frmMain(Game& g)
   new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this, [this] { saywhere(); });
   // The window sees the arrow keys before whichever of its controls has the focus.
   qApp->installEventFilter(this);
+  game.changed.on<change::NewHero>(this, [this](const change::NewHero&) { forgetway(); });
+  // The map would otherwise still show the mines' caption and doors of the game
+  // before when the hero next leaves the town.
+  game.changed.on<change::Loaded>(this, [this](const change::Loaded&) {
+    resetdoors();
+    forgetway();  // this hero has seen nothing of the mines yet
+  });
 }
 
 template <class Handler>
@@ -308,12 +314,8 @@ void frmMain::render(const std::vector<play::Part>& parts, std::size_t from) {
       return;
     }
     if (const auto* f = std::get_if<play::FightStarted>(&part)) {
-      if (dragon) {
-        // The dragon's dice are rolled already.
-        game.screen<FrmBattle>().beginfight(f->monster, f->picture);
-      } else {
-        startbattle(game, f->monster, f->picture);
-      }
+      game.nav.screen(View::Battle);
+      game.changed.notify(change::FightBegun{*f, dragon});
     } else if (const auto* r = std::get_if<play::Refreshed>(&part)) {
       showrefresh(game, r->status);
     }
