@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/screens.h"
 #include "character/frmCreation.h"
 #include "character/frmInventory.h"
 #include "character/frmStatus.h"
@@ -93,6 +94,7 @@ int main(int argc, char* argv[]) {
   ef::ScriptedDialogs dialogs;
   ef::Rng rng;
   ef::Game game(dialogs, rng);
+  ef::registerscreens(game);
   bool ok = save(game.screen<ef::frmEntrance>(), dir);
 
   auto& creation = game.screen<ef::frmCreation>();
@@ -124,7 +126,7 @@ int main(int argc, char* argv[]) {
   ok &= save(game.screen<ef::FrmUse>(), dir);
   battle.hide();
   auto& map = game.screen<ef::frmMain>();
-  ef::leavetown(game, game.screen<ef::frmTown>());
+  game.screen<ef::frmTown>().CmdLeave->click();
   ok &= save(map, dir);
   s.heropos = {1, 6};
   map.CmdN->click();  // onto the mines entrance

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include "app/screens.h"
 #include "core/random.h"
 #include "core/version.h"
 #include "story/frmEntrance.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
   ef::QtDialogs dialogs;
   ef::Rng rng;
   ef::Game game(dialogs, rng);
+  ef::registerscreens(game);
   game.sounds.setsettings(ef::loadsoundsettings());
   const bool mute = QCoreApplication::arguments().contains(QStringLiteral("--mute"));
   game.sounds.setmuted(mute);

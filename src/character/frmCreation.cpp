@@ -7,16 +7,11 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 
-#include "character/frmInventory.h"
-#include "character/frmStatus.h"
 #include "character/newhero.h"
-#include "story/frmDeath.h"
-#include "story/frmStory.h"
-#include "town/frmTown.h"
+#include "save/loadsave.h"
 #include "town/texts.h"
 #include "ui/Game.h"
 #include "ui/Names.h"
-#include "world/frmMain.h"
 
 namespace ef {
 
@@ -50,7 +45,8 @@ class Spoken {
 }  // namespace
 
 frmCreation::frmCreation(Game& g)
-    : Screen(g, "frmCreation", tr("Character Creation"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+    : Screen(g, Role::Other, "frmCreation", tr("Character Creation"),
+             WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   QFont font(QStringLiteral("sans-serif"));
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(12);
@@ -97,8 +93,8 @@ void asknewgame(Game& game, QWidget& leaving) {
     return;
   game.engine.newhero();
   leaving.hide();
-  hideplayscreens(game);  // the last hero's backpack is not the new one's
-  game.screen<frmCreation>().form_load();
+  game.nav.hideplay();  // the last hero's backpack is not the new one's
+  game.nav.show(View::Creation);
 }
 
 void frmCreation::load() { form_load(); }
@@ -131,14 +127,14 @@ void frmCreation::keep() {
   const QString name = game.dialogs.prompt(tr("Warrior Name: "), tr("Choose your name"));
   const play::Outcome& out = game.engine.keep(name.toStdString());
   if (out.refused()) return;
-  if (auto* fields = game.existing<frmMain>()) fields->forgetway();  // a new hero knows no mines
+  game.changed.notify(change::NewHero{});  // a new hero knows no mines
 
   showrefresh(game, out);
-  game.screen<frmInventory>().listrefresh();
+  refreshbackpack(game);
   hide();
-  game.screen<frmStatus>().show();
-  game.screen<frmTown>().show();
-  game.screen<frmStory>().startstory(Story::Opening);
+  game.nav.show(View::Status);
+  game.nav.show(View::Town);
+  game.nav.show(View::Story);
 }
 
 }  // namespace ef

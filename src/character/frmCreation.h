@@ -13,10 +13,6 @@
 
 namespace ef {
 
-// New Game from a menu: asks first; on Yes hides `leaving` and every play screen and
-// opens character creation.
-void asknewgame(Game& game, QWidget& leaving);
-
 class frmCreation : public Screen {
   Q_OBJECT
 

@@ -10,9 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "character/frmStatus.h"
 #include "core/catalog.h"
-#include "town/frmBlacksmith.h"
 #include "town/shopscreen.h"
 #include "ui/Controls.h"
 #include "ui/Game.h"
@@ -31,8 +29,8 @@ class Spoken {
 }  // namespace
 
 frmInventory::frmInventory(Game& g)
-    : Screen(g, "frmInventory", tr("Inventory"), WindowOption::NoCloseBox | WindowOption::NoMinMax,
-             Placement::BesidePlayWindow) {
+    : Screen(g, Role::Play, "frmInventory", tr("Inventory"),
+             WindowOption::NoCloseBox | WindowOption::NoMinMax, Placement::BesidePlayWindow) {
   auto* column = new QVBoxLayout(this);
   auto* panes = new QHBoxLayout;
   column->addLayout(panes);
@@ -94,11 +92,14 @@ frmInventory::frmInventory(Game& g)
   connect(CmdInfo, &QPushButton::clicked, this, [this] { info(); });
   setCancelButton(Cmdclose);
   connect(Cmdclose, &QPushButton::clicked, this, [this] { closebackpack(); });
+  game.changed.on<change::Backpack>(this, [this](const change::Backpack&) { redraw(); });
 }
 
 void frmInventory::load() { listrefresh(); }
 
-void frmInventory::listrefresh() {
+void frmInventory::listrefresh() { game.changed.notify(change::Backpack{}); }
+
+void frmInventory::redraw() {
   GameState& s = game.state;
   const int keyboardAt = List1->currentRow();
   {
@@ -117,7 +118,6 @@ void frmInventory::listrefresh() {
     bodypart[static_cast<std::size_t>(i)]->setText(shownitem(*ef::bodypart(s, i)));
   }
   CmdWW->setVisible(!selecteditem().empty());
-  if (auto* smith = game.existing<frmBlacksmith>(); smith && smith->selling()) smith->entersellmode();
 }
 
 QString frmInventory::actioncaption(ItemAction action) {

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The backpack and what the hero wears; listrefresh is the one redraw of both.
+// The backpack and what the hero wears; it follows every change of the backpack the
+// game tells (change::Backpack), with one redraw of both.
 
 #include <QLabel>
 #include <QListWidget>
@@ -22,7 +23,8 @@ class frmInventory : public Screen {
   explicit frmInventory(Game& game);
   void load() override;
 
-  // Redraws the backpack list and the equipment from the game state.
+  // Tells the game that the backpack may have changed: the backpack list and the
+  // equipment are redrawn from the game state, and every window that follows it too.
   void listrefresh();
   // The action button's caption for what the chosen item is for ("&Wield").
   static QString actioncaption(ItemAction action);
@@ -43,6 +45,7 @@ class frmInventory : public Screen {
   QPushButton* Cmdclose;
 
  private:
+  void redraw();
   // The key of the chosen row's item; empty for none or an empty slot.
   std::string selecteditem() const;
   // What the hero wears and his hit points and energy, to tell what an action changed.

@@ -11,16 +11,11 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "character/frmInventory.h"
 #include "core/status.h"
-#include "story/frmDeath.h"
-#include "town/frmGuild.h"
-#include "town/frmhealer.h"
 #include "ui/AccessibleInterfaces.h"
 #include "ui/Game.h"
 #include "ui/Names.h"
 #include "ui/Window.h"
-#include "world/frmMain.h"
 
 namespace ef {
 
@@ -83,7 +78,7 @@ QWidget* bar(QWidget* parent, Rectangle*& red, Rectangle*& green, QLabel*& numbe
 }  // namespace
 
 frmStatus::frmStatus(Game& g)
-    : Screen(g, "frmStatus", tr("Status"),
+    : Screen(g, Role::Play, "frmStatus", tr("Status"),
              WindowOption::NoCloseBox | WindowOption::NotInTaskBar | WindowOption::NoMinMax |
                  WindowOption::Beside,
              Placement::TopCentre) {
@@ -132,7 +127,7 @@ frmStatus::frmStatus(Game& g)
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setFixedSize(twipsToPixels(720), twipsToPixels(720));
   Picture1->setToolTip(tr("Backpack (Ctrl+B)"));
-  const auto openbackpack = [this] { bringforward(game.screen<frmInventory>()); };
+  const auto openbackpack = [this] { game.nav.show(View::Backpack); };
   Picture1->setOnClick(openbackpack);
   // The panel is a helper window that the keyboard seldom reaches, so the backpack
   // opens from any window of the game while the panel is up.
@@ -144,6 +139,12 @@ frmStatus::frmStatus(Game& g)
   readout->setContext(Qt::ApplicationShortcut);
   row->addWidget(Picture1);
   fixSize();
+
+  game.changed.on<change::Status>(this, [this](const change::Status& c) {
+    if (c.refresh.died) return;  // the death screen stands alone
+    showpanel(statuspaneltext(game.state));
+    if (c.refresh.levelled) saylevel(c.refresh.gained);
+  });
 }
 
 void frmStatus::load() {
@@ -189,31 +190,6 @@ void frmStatus::saylevel(const StatusRefresh::Gain& g) {
   game.speech.say(Spoken::tr("Level %1! Maximum hit points +%2, maximum energy +%3, attack +%4, defense +%5")
                       .arg(rise(g.level), rise(g.maxhp), rise(g.maxep), rise(g.attack), rise(g.defense)));
   if (g.skillpoints > 0) game.speech.say(Spoken::tr("Skill points +%1").arg(g.skillpoints));
-}
-
-void refreshstatus(Game& game) { showrefresh(game, statusrefresh(game.state, game.rng)); }
-
-void showrefresh(Game& game, const play::Outcome& outcome) {
-  if (const auto* r = outcome.find<play::Refreshed>()) showrefresh(game, r->status);
-}
-
-void showrefresh(Game& game, const StatusRefresh& refreshed) {
-  if (refreshed.levelled) game.sounds.play(Sound::LevelUp);
-  if (refreshed.died) {
-    // The death screen stands alone: a dead hero walks, fights, shops and drinks
-    // no more.
-    hideplayscreens(game);
-    game.screen<frmDeath>().showdeath();
-  } else {
-    auto& panel = game.screen<frmStatus>();  // its first load refreshes too
-    const StatusPanelText text = statuspaneltext(game.state);
-    panel.showpanel(text);
-    if (refreshed.levelled) panel.saylevel(refreshed.gained);
-    // The guild is created here at the latest, so its first visit shows the points.
-    game.screen<frmGuild>().showskillpoints(text.skillpoints);
-  }
-  // Created here at the latest, so the caption is current when the player arrives.
-  game.screen<frmhealer>().showprice(refreshed.healprice);
 }
 
 }  // namespace ef

@@ -8,7 +8,6 @@
 #include <QLabel>
 
 #include "core/status.h"
-#include "play/engine.h"
 #include "ui/PictureBox.h"
 #include "ui/Screen.h"
 #include "ui/Shapes.h"
@@ -30,6 +29,7 @@ class frmStatus : public Screen {
   void saylevel(const StatusRefresh::Gain& gained);
   // The caption and every figure with its heading, as Ctrl+H reads them out.
   QString summary() const;
+  QString readout() const override { return summary(); }
 
   QLabel* Label1;  // "HP"
   QLabel* Label2;  // "EP"
@@ -51,14 +51,5 @@ class frmStatus : public Screen {
   QLabel* Label10;
   PictureBox* Picture1;  // the backpack; a click opens it
 };
-
-// The status refresh (statusrefresh) and the screens' answer to it: the panel, the
-// guild's skill points and the healer's price redrawn for a living hero, the death
-// screen alone for a dead one.
-void refreshstatus(Game& game);
-// The screens' answer to a status refresh already run (by the engine).
-void showrefresh(Game& game, const StatusRefresh& refreshed);
-// ... and the one of an engine's outcome, if it ran one.
-void showrefresh(Game& game, const play::Outcome& outcome);
 
 }  // namespace ef

@@ -13,11 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "character/frmStatus.h"
-#include "combat/FrmUse.h"
-#include "story/frmDeath.h"
-#include "story/frmStory.h"
-#include "town/frmTown.h"
+#include "combat/encounter.h"
 #include "ui/AccessibleInterfaces.h"
 #include "ui/Controls.h"
 #include "ui/Game.h"
@@ -26,7 +22,6 @@
 #include "ui/Names.h"
 #include "ui/SoundCues.h"
 #include "ui/Window.h"
-#include "world/frmMain.h"
 
 namespace ef {
 
@@ -59,7 +54,7 @@ int healthpercent(double twips) {
 }  // namespace
 
 FrmBattle::FrmBattle(Game& g)
-    : Screen(g, "FrmBattle", tr("Fight!"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+    : Screen(g, Role::Play, "FrmBattle", tr("Fight!"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* row = new QHBoxLayout(this);
 
   auto* left = new QVBoxLayout;
@@ -142,6 +137,17 @@ FrmBattle::FrmBattle(Game& g)
   connect(CmdAttack, &QPushButton::clicked, this, [this] { attack(); });
   connect(CmdRun, &QPushButton::clicked, this, [this] { run(); });
   connect(CmdUse, &QPushButton::clicked, this, [this] { use(); });
+  game.changed.on<change::FightBegun>(this, [this](const change::FightBegun& c) {
+    if (c.dragon) {
+      beginfight(c.fight.monster, c.fight.ground);  // nothing else is made ready for the lair's
+    } else {
+      startbattle(game, c.fight.monster, c.fight.ground);
+    }
+  });
+  game.changed.on<change::Fought>(this, [this](const change::Fought& c) {
+    render(c.outcome);
+    if (c.saynextattack) saynextattack();
+  });
 }
 
 void FrmBattle::resetfight() {
@@ -169,7 +175,7 @@ void FrmBattle::beginfight(std::string_view name, std::optional<Ground> ground) 
     if (const auto shown = fightpicture(game.state, name, *ground)) PicMonster->setPicture(*shown);
   }
   PicMonster->setAccessibleName(LblMonsterName->text());
-  game.hide<frmMain>();
+  game.nav.hide(View::Fields);
   bringforward(*this);
 }
 
@@ -216,7 +222,7 @@ void FrmBattle::settle(const play::FightState& fight, int16 maxhp) {
     if (QWidget* f = focusWidget(); f == CmdAttack || f == CmdUse) f->clearFocus();
     CmdAttack->setEnabled(false);
     CmdUse->setEnabled(false);
-    game.hide<FrmUse>();  // nothing is left to use it on
+    game.nav.hide(View::Use);  // nothing is left to use it on
     // What the kill brought is heard before the button the keyboard moves to.
     game.speech.after([this] {
       if (isVisible() && game.engine.fightwon()) CmdRun->setFocus();
@@ -269,14 +275,10 @@ void FrmBattle::run() {
 void FrmBattle::leave(const play::Outcome& fled) {
   hide();
   showrefresh(game, fled);
-  game.screen<frmMain>().show();
+  game.nav.show(View::Fields);
 }
 
-void FrmBattle::use() {
-  auto& screen = game.screen<FrmUse>();
-  screen.form_load();
-  bringforward(screen);
-}
+void FrmBattle::use() { game.nav.show(View::Use); }
 
 void FrmBattle::showEvent(QShowEvent* event) {
   Screen::showEvent(event);
@@ -286,7 +288,7 @@ void FrmBattle::showEvent(QShowEvent* event) {
 
 void FrmBattle::hideEvent(QHideEvent* event) {
   // Flight, death or victory: the Use screen goes with the fight.
-  game.hide<FrmUse>();
+  game.nav.hide(View::Use);
   Screen::hideEvent(event);
 }
 
@@ -299,15 +301,16 @@ void startbattle(Game& game, std::string_view monster, std::optional<Ground> gro
   auto& battle = game.screen<FrmBattle>();
   battle.beginfight(monster, ground);
   // The Use screen is made ready for this monster, though it stays hidden.
-  game.screen<FrmUse>().form_load();
+  game.nav.screen(View::Use);
+  game.changed.notify(change::FightReady{});
   battle.CmdAttack->setFocus();
 }
 
 void wingame(Game& game) {
   game.sounds.ambience(Ambience::None);
   game.sounds.play(Sound::Victory);
-  hideplayscreens(game);  // the game is over: nothing is left to wear or drink
-  game.screen<frmStory>().startstory(Story::Victory);
+  game.nav.hideplay();  // the game is over: nothing is left to wear or drink
+  game.nav.show(View::Victory);
 }
 
 }  // namespace ef

@@ -11,9 +11,6 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "character/frmInventory.h"
-#include "character/frmStatus.h"
-#include "combat/FrmBattle.h"
 #include "core/catalog.h"
 #include "ui/AccessibleInterfaces.h"
 #include "ui/Controls.h"
@@ -55,7 +52,8 @@ constexpr std::array<SkillOption, kSkills> kOptions = {{
 
 }  // namespace
 
-FrmUse::FrmUse(Game& g) : Screen(g, "FrmUse", tr("Use"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+FrmUse::FrmUse(Game& g)
+    : Screen(g, Role::Play, "FrmUse", tr("Use"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* column = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
   column->addLayout(row);
@@ -119,6 +117,7 @@ FrmUse::FrmUse(Game& g) : Screen(g, "FrmUse", tr("Use"), WindowOption::NoCloseBo
   connect(Cmdok, &QPushButton::clicked, this, [this] { useskill(); });
   connect(useitem, &QPushButton::clicked, this, [this] { activate(); });
   connect(Cmdcancel, &QPushButton::clicked, this, [this] { hide(); });
+  game.changed.on<change::FightReady>(this, [this](const change::FightReady&) { form_load(); });
 }
 
 void FrmUse::form_load() {
@@ -168,12 +167,11 @@ UseOutcome asused(const play::Outcome& out) {
 
 void FrmUse::useskill() {
   const Skill skill = chosenskill();
-  auto& battle = game.screen<FrmBattle>();
+  game.nav.screen(View::Battle);
   const play::Outcome& out = game.engine.useskill(skill);
   const UseOutcome used = asused(out);
   if (const auto sound = skillsound(skill, used.battle.events, used.hideuse)) game.sounds.play(*sound);
-  battle.render(out);
-  if (used.acted) battle.saynextattack();
+  game.changed.notify(change::Fought{out, used.acted});
   if (used.hideuse) hide();
   showrefresh(game, out);
 }
@@ -186,12 +184,12 @@ void FrmUse::activate() {
   }
   const int row = List1->currentRow();
   const std::string name = keyof(line);
-  auto& battle = game.screen<FrmBattle>();
+  game.nav.screen(View::Battle);
   const play::Outcome& out = game.engine.useitem(name);
   const UseOutcome used = asused(out);
   if (potiondrunk(used)) game.sounds.play(Sound::Potion);
   if (used.hideuse) hide();
-  battle.render(out);
+  game.changed.notify(change::Fought{out, false});
   if (used.removeline) {
     delete List1->takeItem(row);
     // The list would make the next line the chosen one; the player has chosen none.
@@ -199,7 +197,7 @@ void FrmUse::activate() {
   }
   if (!used.acted) return;
   showrefresh(game, out);
-  if (auto* backpack = game.existing<frmInventory>()) backpack->listrefresh();
+  game.changed.notify(change::Backpack{});
 }
 
 }  // namespace ef

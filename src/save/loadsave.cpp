@@ -29,19 +29,12 @@
 #include <string>
 #include <string_view>
 
-#include "character/frmCreation.h"
-#include "character/frmInventory.h"
-#include "character/frmStatus.h"
 #include "core/status.h"
 #include "save/savefile.h"
-#include "story/frmDeath.h"
-#include "story/frmEntrance.h"
-#include "town/frmTown.h"
 #include "ui/Game.h"
 #include "ui/Names.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
-#include "world/frmMain.h"
 
 namespace ef {
 
@@ -253,20 +246,16 @@ void loadgame(Game& game) {
     return;
   }
 
-  game.screen<frmStatus>().setWindowTitle(shown(statuscaption(game.state.heroname)));
-  game.hide<frmDeath>();
-  game.hide<frmEntrance>();
-  game.hide<frmMain>();
-  // The field window would otherwise still show the mines' caption and doors of the
-  // game before when the hero next leaves the town.
-  if (auto* fields = game.existing<frmMain>()) {
-    fields->resetdoors();
-    fields->forgetway();  // this hero has seen nothing of the mines yet
-  }
-  auto& town = game.screen<frmTown>();
+  game.nav.screen(View::Status).setWindowTitle(shown(statuscaption(game.state.heroname)));
+  game.nav.hide(View::Death);
+  game.nav.hide(View::Entrance);
+  game.nav.hide(View::Fields);
+  // The map forgets the last game's doors and mines.
+  game.changed.notify(change::Loaded{});
+  QWidget& town = game.nav.screen(View::Town);
   town.show();
-  game.screen<frmStatus>().show();
-  game.screen<frmInventory>().listrefresh();
+  game.nav.show(View::Status);
+  refreshbackpack(game);
   showrefresh(game, out);  // a dead hero goes to the death screen instead
   // Once the file dialog has gone the window manager gives the keyboard to no
   // window, nor to a town that was up all along (loaded from its own File menu) or

@@ -41,6 +41,10 @@ struct FileMenu {
 FileMenu addfilemenu(Game& game, QWidget& screen, QMenuBar* bar, const FileMenuNames& names,
                      std::function<void()> exit = {});
 
+// New Game from a menu: asks first; on Yes hides `leaving` and every play screen and
+// opens character creation.
+void asknewgame(Game& game, QWidget& leaving);
+
 // Asks for a file and loads it. A cancelled dialog, or a path that is not a regular
 // file that can be read, changes nothing.
 void loadgame(Game& game);

@@ -23,7 +23,8 @@ QLabel* line(const QString& text, const char* name, QWidget* parent) {
 }  // namespace
 
 frmAbout::frmAbout(Game& g)
-    : Screen(g, "frmAbout", tr("About Emberfall"), WindowOption::NotInTaskBar | WindowOption::NoMinMax) {
+    : Screen(g, Role::Other, "frmAbout", tr("About Emberfall"),
+             WindowOption::NotInTaskBar | WindowOption::NoMinMax) {
   auto* grid = new QGridLayout(this);
 
   picIcon = new PictureBox(game.pictures, Picture::Icon, this);

@@ -7,25 +7,16 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "character/frmInventory.h"
-#include "character/frmStatus.h"
-#include "combat/FrmBattle.h"
 #include "save/loadsave.h"
-#include "story/frmAbout.h"
-#include "town/frmBlacksmith.h"
-#include "town/frmGuild.h"
-#include "town/frmTown.h"
-#include "town/frmhealer.h"
 #include "ui/Controller.h"
 #include "ui/Game.h"
 #include "ui/LanguageMenu.h"
 #include "ui/SoundMenu.h"
-#include "world/frmMain.h"
 
 namespace ef {
 
 frmDeath::frmDeath(Game& g)
-    : Screen(g, "frmDeath", QString(), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+    : Screen(g, Role::Other, "frmDeath", QString(), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* column = new QVBoxLayout(this);
 
   menubar = new QMenuBar(this);
@@ -45,7 +36,7 @@ frmDeath::frmDeath(Game& g)
   mnuControls = mnuHelp->addAction(tr("&Controls"), this,
                                    [this] { game.dialogs.message(controlshelp(), tr("Controls")); });
   mnuControls->setObjectName(QStringLiteral("mnuControls"));
-  mnuAbout = mnuHelp->addAction(tr("&About"), this, [this] { game.screen<frmAbout>().show(); });
+  mnuAbout = mnuHelp->addAction(tr("&About"), this, [this] { game.nav.show(View::About); });
   mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
   mnuLanguage = addlanguagemenu(game.dialogs, menubar, mnuHelp->menuAction());
   column->setMenuBar(menubar);
@@ -76,8 +67,11 @@ frmDeath::frmDeath(Game& g)
   // The status panel is gone with the game, and its Ctrl+H with it; the figures it
   // last showed are still read out.
   new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this, [this] {
-    if (auto* panel = game.existing<frmStatus>(); panel && !panel->isVisible())
-      game.speech.say(panel->summary());
+    if (const Screen* panel = game.nav.existing(View::Status); panel && !panel->isVisible())
+      game.speech.say(panel->readout());
+  });
+  game.changed.on<change::Status>(this, [this](const change::Status& c) {
+    if (c.refresh.died) showdeath();
   });
 }
 
@@ -96,16 +90,5 @@ void frmDeath::showdeath() {
 }
 
 void frmDeath::showwin() { showend(tr("Winner"), tr("You Have Won!"), false); }
-
-void hideplayscreens(Game& game) {
-  game.hide<frmMain>();
-  game.hide<FrmBattle>();  // and the Use screen with it
-  game.hide<frmStatus>();
-  game.hide<frmInventory>();
-  game.hide<frmTown>();
-  game.hide<frmBlacksmith>();
-  game.hide<frmhealer>();
-  game.hide<frmGuild>();
-}
 
 }  // namespace ef

@@ -42,8 +42,4 @@ class frmDeath : public Screen {
   void showend(const QString& caption, const QString& text, bool skull);
 };
 
-// The end of a game, lost, won or left for a new one: every play screen goes (the
-// map, the fight, the status panel, the backpack, the town and its shops).
-void hideplayscreens(Game& game);
-
 }  // namespace ef

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "character/frmCreation.h"
 #include "core/version.h"
 #include "save/loadsave.h"
 #include "ui/Game.h"
@@ -16,7 +15,7 @@
 namespace ef {
 
 frmEntrance::frmEntrance(Game& g)
-    : Screen(g, "frmEntrance", tr("Emberfall by Quillmoor"),
+    : Screen(g, Role::Other, "frmEntrance", tr("Emberfall by Quillmoor"),
              WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* column = new QVBoxLayout(this);
 
@@ -69,7 +68,7 @@ void frmEntrance::load() { game.engine.start(); }
 void frmEntrance::newgame() {
   game.engine.newgame();
   hide();
-  game.screen<frmCreation>().form_load();
+  game.nav.show(View::Creation);
 }
 
 }  // namespace ef

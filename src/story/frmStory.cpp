@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "story/frmDeath.h"
 #include "story/stories.h"
 #include "ui/Game.h"
 #include "ui/Names.h"
@@ -15,7 +14,7 @@
 namespace ef {
 
 frmStory::frmStory(Game& g)
-    : Screen(g, "frmStory", tr("Story"),
+    : Screen(g, Role::Other, "frmStory", tr("Story"),
              WindowOption::NoCloseBox | WindowOption::NotInTaskBar | WindowOption::NoMinMax) {
   auto* column = new QVBoxLayout(this);
   storydisplay = new QLabel(this);
@@ -73,7 +72,7 @@ void frmStory::nextframe() {
 void frmStory::exitstory() {
   currentframe = 0;
   hide();
-  if (currentstory == Story::Victory) game.screen<frmDeath>().showwin();
+  if (currentstory == Story::Victory) game.nav.show(View::Won);
 }
 
 }  // namespace ef

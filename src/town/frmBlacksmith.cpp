@@ -11,10 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "character/frmInventory.h"
-#include "character/frmStatus.h"
 #include "core/catalog.h"
-#include "town/frmTown.h"
 #include "town/shopscreen.h"
 #include "town/trade.h"
 #include "ui/Game.h"
@@ -33,7 +30,8 @@ class Spoken {
 }  // namespace
 
 frmBlacksmith::frmBlacksmith(Game& g)
-    : Screen(g, "frmBlacksmith", tr("Blacksmith"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+    : Screen(g, Role::Play, "frmBlacksmith", tr("Blacksmith"),
+             WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* row = new QHBoxLayout(this);
 
   Picture1 = shoppicture(game, Picture::Sword, 900, 3600, this);
@@ -81,6 +79,10 @@ frmBlacksmith::frmBlacksmith(Game& g)
   connect(CmdPay, &QPushButton::clicked, this, [this] { pay(); });
   connect(CmdInfo, &QPushButton::clicked, this, [this] { info(); });
   connect(CmdLeaveShop, &QPushButton::clicked, this, [this] { leave(); });
+  // The Sell list follows the backpack.
+  game.changed.on<change::Backpack>(this, [this](const change::Backpack&) {
+    if (selling()) entersellmode();
+  });
 }
 
 void frmBlacksmith::load() { enterbuymode(); }
@@ -162,12 +164,12 @@ void frmBlacksmith::pay() {
               .arg(game.state.gold));
     }
     showrefresh(game, out);
-    game.screen<frmInventory>().listrefresh();
+    refreshbackpack(game);
     return;
   }
   game.speech.say(nothingChosen());
   showrefresh(game, game.engine.recheck());
-  game.screen<frmInventory>().listrefresh();
+  refreshbackpack(game);
 }
 
 void frmBlacksmith::info() { showdescription(game, selectedtext()); }
@@ -175,7 +177,7 @@ void frmBlacksmith::info() { showdescription(game, selectedtext()); }
 void frmBlacksmith::leave() {
   showrefresh(game, game.engine.recheck());
   hide();
-  game.screen<frmTown>().show();
+  game.nav.show(View::Town);
 }
 
 }  // namespace ef

@@ -9,8 +9,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "character/frmStatus.h"
-#include "town/frmTown.h"
 #include "town/shopscreen.h"
 #include "ui/Game.h"
 #include "ui/Window.h"
@@ -53,7 +51,7 @@ constexpr std::array<SkillControls, kSkills> kRows = {{
 }  // namespace
 
 frmGuild::frmGuild(Game& g)
-    : Screen(g, "frmGuild", tr("Guild"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+    : Screen(g, Role::Play, "frmGuild", tr("Guild"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* row = new QHBoxLayout(this);
   Picture1 = shoppicture(game, Picture::Sage, 2000, 3000, this);
   row->addWidget(Picture1);
@@ -100,6 +98,9 @@ frmGuild::frmGuild(Game& g)
   setCancelButton(CmdLeaveShop);
   fixSize();
   connect(CmdLeaveShop, &QPushButton::clicked, this, [this] { leave(); });
+  game.changed.on<change::Status>(this, [this](const change::Status& c) {
+    if (!c.refresh.died) showskillpoints(statuspaneltext(game.state).skillpoints);
+  });
 }
 
 QString frmGuild::rowtext(Skill skill, bool offer) const {
@@ -206,7 +207,7 @@ bool frmGuild::eventFilter(QObject* watched, QEvent* event) {
 
 void frmGuild::leave() {
   hide();
-  game.screen<frmTown>().show();
+  game.nav.show(View::Town);
 }
 
 }  // namespace ef

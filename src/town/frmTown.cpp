@@ -8,18 +8,12 @@
 #include <QVBoxLayout>
 
 #include "save/loadsave.h"
-#include "story/frmAbout.h"
-#include "story/frmStory.h"
-#include "town/frmBlacksmith.h"
-#include "town/frmGuild.h"
-#include "town/frmhealer.h"
 #include "town/texts.h"
 #include "ui/Controller.h"
 #include "ui/Game.h"
 #include "ui/LanguageMenu.h"
 #include "ui/Names.h"
 #include "ui/SoundMenu.h"
-#include "world/frmMain.h"
 
 namespace ef {
 
@@ -41,7 +35,8 @@ QAction* item(QMenu* menu, const QString& text, const char* name) {
 }  // namespace
 
 frmTown::frmTown(Game& g)
-    : Screen(g, "frmTown", tr("                 Town"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+    : Screen(g, Role::Play, "frmTown", tr("                 Town"),
+             WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* column = new QVBoxLayout(this);
 
   menubar = new QMenuBar(this);
@@ -86,21 +81,20 @@ frmTown::frmTown(Game& g)
   setCancelButton(CmdLeave);
   fixSize();
 
-  connect(CmdLeave, &QPushButton::clicked, this, [this] { leavetown(game, *this); });
-  connect(CmdBlack, &QPushButton::clicked, this, [this] { enter(game.screen<frmBlacksmith>()); });
-  connect(Cmdhealer, &QPushButton::clicked, this, [this] { enter(game.screen<frmhealer>()); });
+  connect(CmdLeave, &QPushButton::clicked, this, [this] { leave(); });
+  connect(CmdBlack, &QPushButton::clicked, this, [this] { enter(game.nav.screen(View::Blacksmith)); });
+  connect(Cmdhealer, &QPushButton::clicked, this, [this] { enter(game.nav.screen(View::Healer)); });
   connect(CmdGuild, &QPushButton::clicked, this, [this] {
     hide();
-    game.screen<frmGuild>().showguild();
+    game.nav.show(View::Guild);
   });
   connect(mnueasyset, &QAction::triggered, this, [this] { setdifficulty(Difficulty::Easy); });
   connect(mnunormset, &QAction::triggered, this, [this] { setdifficulty(Difficulty::Normal); });
   connect(mnuhardset, &QAction::triggered, this, [this] { setdifficulty(Difficulty::Hard); });
-  connect(mnuStory, &QAction::triggered, this,
-          [this] { game.screen<frmStory>().startstory(Story::Opening); });
+  connect(mnuStory, &QAction::triggered, this, [this] { game.nav.show(View::Story); });
   connect(mnuControls, &QAction::triggered, this,
           [this] { game.dialogs.message(controlshelp(), tr("Controls")); });
-  connect(mnuAbout, &QAction::triggered, this, [this] { game.screen<frmAbout>().show(); });
+  connect(mnuAbout, &QAction::triggered, this, [this] { game.nav.show(View::About); });
 }
 
 void frmTown::showEvent(QShowEvent* event) {
@@ -111,6 +105,16 @@ void frmTown::showEvent(QShowEvent* event) {
 void frmTown::enter(QWidget& shop) {
   hide();
   bringforward(shop);
+}
+
+void frmTown::leave() {
+  // The town's screens do not go through the engine yet: its gate is used from the
+  // town.
+  if (game.engine.place() != play::Place::Town) game.engine.setplace(play::Place::Town);
+  game.engine.leavetown();
+  game.sounds.play(Sound::Gate);
+  hide();
+  game.nav.show(View::Gate);
 }
 
 void frmTown::exitgame() {

@@ -48,6 +48,8 @@ class frmTown : public Screen {
 
  private:
   void enter(QWidget& shop);  // the town gives way to a shop
+  // Leave Town: the hero on the town gate, the map window in place of the town.
+  void leave();
   void exitgame();
   void setdifficulty(Difficulty level);
 };

@@ -8,11 +8,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "character/frmInventory.h"
-#include "character/frmStatus.h"
 #include "core/catalog.h"
 #include "core/status.h"
-#include "town/frmTown.h"
 #include "town/healer.h"
 #include "town/shopscreen.h"
 #include "town/trade.h"
@@ -32,7 +29,7 @@ class Spoken {
 }  // namespace
 
 frmhealer::frmhealer(Game& g)
-    : Screen(g, "frmhealer", tr("Healer's"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
+    : Screen(g, Role::Play, "frmhealer", tr("Healer's"), WindowOption::NoCloseBox | WindowOption::NoMinMax) {
   auto* column = new QVBoxLayout(this);
 
   auto* top = new QHBoxLayout;
@@ -71,6 +68,7 @@ frmhealer::frmhealer(Game& g)
   addMnemonic(this, mnemonicOf(tr("&Heal", "the letter of the Heal button, whose caption shows the price")),
               CmdHeal);
   fixSize();
+  game.changed.on<change::Status>(this, [this](const change::Status& c) { showprice(c.refresh.healprice); });
 
   connect(Items, &QListWidget::itemSelectionChanged, this, [this] { rowselected(); });
   connect(buyitem, &QPushButton::clicked, this, [this] { buy(); });
@@ -117,12 +115,12 @@ void frmhealer::buy() {
                           .arg(shownitem(name, Fill::ItemObject))
                           .arg(game.state.gold));
     }
-    game.screen<frmInventory>().listrefresh();
+    refreshbackpack(game);
     showrefresh(game, out);
     return;
   }
   game.speech.say(nothingChosen());
-  game.screen<frmInventory>().listrefresh();
+  refreshbackpack(game);
   showrefresh(game, game.engine.recheck());
 }
 
@@ -153,7 +151,7 @@ void frmhealer::donate() {
 
 void frmhealer::leave() {
   hide();
-  game.screen<frmTown>().show();
+  game.nav.show(View::Town);
 }
 
 }  // namespace ef

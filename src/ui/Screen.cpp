@@ -19,8 +19,10 @@
 
 namespace ef {
 
-Screen::Screen(Game& g, const char* name, const QString& caption, WindowOptions options, Placement placement)
+Screen::Screen(Game& g, Role role, const char* name, const QString& caption, WindowOptions options,
+               Placement placement)
     : QWidget(nullptr, windowFlagsFor(options)), game(g), options_(options), placement_(placement) {
+  game.nav.enrol(*this, role);
   setObjectName(QString::fromLatin1(name));
   setWindowTitle(caption);
   setWindowIcon(game.pictures.icon());

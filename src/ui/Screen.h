@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "ui/Navigator.h"
 #include "ui/Window.h"
 
 class QLabel;
@@ -33,9 +34,13 @@ enum class Placement { Centred, TopCentre, BesidePlayWindow };
 
 class Screen : public QWidget {
  public:
-  Screen(Game& game, const char* name, const QString& caption, WindowOptions options,
+  // `role`: whether the window is a play screen, which goes when the game ends.
+  Screen(Game& game, Role role, const char* name, const QString& caption, WindowOptions options,
          Placement placement = Placement::Centred);
   ~Screen() override;
+
+  // What the window reads out when asked for all it shows (the status panel's Ctrl+H).
+  virtual QString readout() const { return {}; }
 
   // Run once by the registry, right after the screen is created.
   virtual void load() {}

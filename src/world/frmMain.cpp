@@ -16,12 +16,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "character/frmInventory.h"
-#include "character/frmStatus.h"
-#include "combat/FrmBattle.h"
 #include "combat/encounter.h"
 #include "save/loadsave.h"
-#include "town/frmTown.h"
 #include "ui/AccessibleInterfaces.h"
 #include "ui/Game.h"
 #include "ui/LanguageMenu.h"
@@ -83,7 +79,8 @@ std::optional<Direction> direction(int key) {
 
 }  // namespace
 
-frmMain::frmMain(Game& g) : Screen(g, "frmMain", shown(caption(Words::Fields)), WindowOption::NoMinMax) {
+frmMain::frmMain(Game& g)
+    : Screen(g, Role::Play, "frmMain", shown(caption(Words::Fields)), WindowOption::NoMinMax) {
   auto* column = new QVBoxLayout(this);
   menubar = new QMenuBar(this);
   const FileMenu file =
@@ -178,6 +175,13 @@ frmMain::frmMain(Game& g) : Screen(g, "frmMain", shown(caption(Words::Fields)), 
   new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this, [this] { saywhere(); });
   // The window sees the arrow keys before whichever of its controls has the focus.
   qApp->installEventFilter(this);
+  game.changed.on<change::NewHero>(this, [this](const change::NewHero&) { forgetway(); });
+  // The map would otherwise still show the mines' caption and doors of the game
+  // before when the hero next leaves the town.
+  game.changed.on<change::Loaded>(this, [this](const change::Loaded&) {
+    resetdoors();
+    forgetway();  // this hero has seen nothing of the mines yet
+  });
 }
 
 template <class Handler>
@@ -271,7 +275,7 @@ void frmMain::entertown() {
   game.engine.entertown();
   game.sounds.play(Sound::Gate);
   hide();
-  game.screen<frmTown>().show();
+  game.nav.show(View::Town);
 }
 
 QWidget* frmMain::control(Feature f) {
@@ -326,12 +330,8 @@ void frmMain::render(const std::vector<play::Part>& parts, std::size_t from) {
       return;
     }
     if (const auto* f = std::get_if<play::FightStarted>(&part)) {
-      if (dragon) {
-        // The dragon's dice are rolled already.
-        game.screen<FrmBattle>().beginfight(f->monster, f->ground);
-      } else {
-        startbattle(game, f->monster, f->ground);
-      }
+      game.nav.screen(View::Battle);
+      game.changed.notify(change::FightBegun{*f, dragon});
     } else if (const auto* r = std::get_if<play::Refreshed>(&part)) {
       showrefresh(game, r->status);
     }
@@ -365,7 +365,7 @@ void frmMain::render(const Event& e) {
       break;
     }
     case Event::Kind::ListRefresh:
-      if (auto* backpack = game.existing<frmInventory>()) backpack->listrefresh();
+      game.changed.notify(change::Backpack{});
       break;
     case Event::Kind::Redraw:
       showlocation();
@@ -412,19 +412,6 @@ void frmMain::resetdoors() {
   cmdExitC->hide();
   PictureCaveDoor->hide();
   CmdTown->show();
-}
-
-void leavetown(Game& game, QWidget& town) {
-  // The town's screens do not go through the engine yet: its gate is used from the
-  // town.
-  if (game.engine.place() != play::Place::Town) game.engine.setplace(play::Place::Town);
-  game.engine.leavetown();
-  game.sounds.play(Sound::Gate);
-  town.hide();
-  auto& fields = game.screen<frmMain>();
-  fields.resetdoors();  // he stands on the gate, whatever the last walk left shown
-  fields.show();
-  fields.showlocation();
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -96,8 +96,4 @@ class frmMain : public Screen {
   QWidget* control(Feature f);
 };
 
-// The town's Leave Town: the hero on the town gate, the map window in place of
-// `town`.
-void leavetown(Game& game, QWidget& town);
-
 }  // namespace ef

@@ -53,6 +53,7 @@ Controller& started(Controller& controller) {
 class PadGame : public ::testing::Test {
  protected:
   PadGame() : game(dialogs, rng), pad(started(controller)) {
+    registerscreens(game);
     // The player answers each message box with A, once it has the keyboard.
     answering.setInterval(30);
     QObject::connect(&answering, &QTimer::timeout, [this] {

@@ -30,7 +30,9 @@ namespace {
 
 // A game as main() builds it, in a language chosen before its first screen.
 struct Session {
-  explicit Session(const char* name) : language(QStringList{QString::fromLatin1(name)}) {}
+  explicit Session(const char* name) : language(QStringList{QString::fromLatin1(name)}) {
+    registerscreens(game);
+  }
   Language language;
   ScriptedDialogs dialogs;
   TestRandom rng;

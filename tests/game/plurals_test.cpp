@@ -81,6 +81,7 @@ TEST(Plurals, CountedTextsTakeTheFormOfTheirNumber) {
     ScriptedDialogs dialogs;
     TestRandom rng;
     Game game(dialogs, rng);
+    registerscreens(game);
     EXPECT_EQ(guildrow(game, c.n), QString::fromUtf8(c.left));
     const BattleEvent gold{BattleEventKind::Gold, static_cast<int16>(c.n)};
     EXPECT_EQ(shown(eventtext(gold, "Spider", "")), QString::fromUtf8(c.gold));

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screens.h"
 #include "character/frmCreation.h"
 #include "character/frmInventory.h"
 #include "character/frmStatus.h"
@@ -170,7 +171,9 @@ class Sides {
  public:
   static constexpr int kDifficulty = 2;
 
-  explicit Sides(std::uint32_t seed) : windowdraws(seed), headlessdraws(seed), game(dialogs, windowdraws) {}
+  explicit Sides(std::uint32_t seed) : windowdraws(seed), headlessdraws(seed), game(dialogs, windowdraws) {
+    ef::registerscreens(game);
+  }
 
   // A click on a control the player can see and use; false (with a failure) if the
   // windows do not offer it.

@@ -14,6 +14,7 @@
 #include <deque>
 #include <ostream>
 
+#include "app/screens.h"
 #include "core/random.h"
 #include "story/frmEntrance.h"
 #include "testing/ScriptedDialogs.h"
@@ -53,7 +54,7 @@ void choose(QListWidget* list, const QString& text);
 
 class GameTest : public ::testing::Test {
  protected:
-  GameTest() : game(dialogs, rng) {}
+  GameTest() : game(dialogs, rng) { registerscreens(game); }
   // The program's start: the entrance screen created, loaded and shown.
   frmEntrance& start();
   // A hero as a kept roll leaves him, without going through the screens.

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/screens.h"
 #include "character/frmInventory.h"
 #include "character/frmStatus.h"
 #include "core/catalog.h"
@@ -45,6 +46,7 @@ int main(int argc, char* argv[]) {
   ef::ScriptedDialogs dialogs;
   Quiet rng;
   ef::Game game(dialogs, rng);
+  ef::registerscreens(game);
   game.sounds.setmuted(mute);
   ef::LateSounds sounds(game.sounds);
   game.screen<ef::frmEntrance>().show();
