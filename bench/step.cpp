@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "app/screens.h"
 #include "character/frmStatus.h"
 #include "core/catalog.h"
 #include "core/status.h"
@@ -82,7 +83,9 @@ void BM_StepWindow(benchmark::State& state) {
   ef::ScriptedDialogs dialogs;
   Quiet rng;
   ef::Game game(dialogs, rng);
+  ef::registerscreens(game);
   hero(game.state);
+  game.engine.setplace(ef::play::Place::Map);
   ef::refreshstatus(game);
   game.screen<ef::frmStatus>().show();
   auto& map = game.screen<ef::frmMain>();

@@ -108,10 +108,7 @@ void frmTown::enter(QWidget& shop) {
 }
 
 void frmTown::leave() {
-  // The town's screens do not go through the engine yet: its gate is used from the
-  // town.
-  if (game.engine.place() != play::Place::Town) game.engine.setplace(play::Place::Town);
-  game.engine.leavetown();
+  if (game.engine.leavetown().refused()) return;
   game.sounds.play(Sound::Gate);
   hide();
   game.nav.show(View::Gate);

@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screens.h"
 #include "character/frmStatus.h"
 #include "core/catalog.h"
 #include "core/eventlist.h"
@@ -292,6 +293,7 @@ int run(const Options& o) {
     SoakDialogs dialogs(chooser, files, saveDir.path());
     SoakRandom rng(chooser());
     auto game = std::make_unique<Game>(dialogs, rng);
+    registerscreens(*game);
     game->screen<frmEntrance>().show();
     before.clear();
     ++games;

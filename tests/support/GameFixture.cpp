@@ -74,6 +74,7 @@ void GameTest::giveHero(int hp, int ep, int attack, int defense, int gold) {
   s.backpack[1] = "Leather Breastplate";
   skilllevel(s, Skill::Pound) = 1;
   s.nextlevel = 100;
+  game.engine.setplace(play::Place::Town);  // a kept roll leaves him in the town
 }
 
 }  // namespace ef::test

@@ -232,6 +232,7 @@ TEST_F(Fields, ResetDoorsAndLeaveTownPutTheWindowBackAsNew) {
   ASSERT_EQ(s.location, Location::Death);
   EXPECT_EQ(doors(), (std::vector<bool>{false, false, false, false}));
   s.hp = 20;
+  game.engine.setplace(play::Place::Town);
   game.screen<frmTown>().show();
   QTest::mouseClick(game.screen<frmTown>().CmdLeave, Qt::LeftButton);
   EXPECT_EQ(doors(), (std::vector<bool>{true, false, false, false}));
