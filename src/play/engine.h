@@ -191,8 +191,8 @@ class Engine {
   const Outcome& recheck();
 
   // The town.
-  const Outcome& leavetown();  // out through the gate onto the fields
-  const Outcome& open(Counter c);
+  const Outcome& leavetown();                  // out through the gate onto the fields
+  const Outcome& open(Counter c);              // at one of its counters, or back in its square with None
   const Outcome& buy(std::string_view item);   // at the blacksmith or the healer, by the item's shop
   const Outcome& sell(std::string_view item);  // to the blacksmith
   const Outcome& heal();

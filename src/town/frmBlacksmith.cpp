@@ -177,6 +177,7 @@ void frmBlacksmith::info() { showdescription(game, selectedtext()); }
 void frmBlacksmith::leave() {
   showrefresh(game, game.engine.recheck());
   hide();
+  game.engine.open(play::Counter::None);
   game.nav.show(View::Town);
 }
 

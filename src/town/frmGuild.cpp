@@ -207,6 +207,7 @@ bool frmGuild::eventFilter(QObject* watched, QEvent* event) {
 
 void frmGuild::leave() {
   hide();
+  game.engine.open(play::Counter::None);
   game.nav.show(View::Town);
 }
 

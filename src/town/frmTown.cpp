@@ -82,9 +82,16 @@ frmTown::frmTown(Game& g)
   fixSize();
 
   connect(CmdLeave, &QPushButton::clicked, this, [this] { leave(); });
-  connect(CmdBlack, &QPushButton::clicked, this, [this] { enter(game.nav.screen(View::Blacksmith)); });
-  connect(Cmdhealer, &QPushButton::clicked, this, [this] { enter(game.nav.screen(View::Healer)); });
+  connect(CmdBlack, &QPushButton::clicked, this, [this] {
+    game.engine.open(play::Counter::Blacksmith);
+    enter(game.nav.screen(View::Blacksmith));
+  });
+  connect(Cmdhealer, &QPushButton::clicked, this, [this] {
+    game.engine.open(play::Counter::Healer);
+    enter(game.nav.screen(View::Healer));
+  });
   connect(CmdGuild, &QPushButton::clicked, this, [this] {
+    game.engine.open(play::Counter::Guild);
     hide();
     game.nav.show(View::Guild);
   });

@@ -151,6 +151,7 @@ void frmhealer::donate() {
 
 void frmhealer::leave() {
   hide();
+  game.engine.open(play::Counter::None);
   game.nav.show(View::Town);
 }
 

@@ -11,6 +11,9 @@
 #include "story/frmAbout.h"
 #include "story/frmStory.h"
 #include "support/GameFixture.h"
+#include "town/frmBlacksmith.h"
+#include "town/frmGuild.h"
+#include "town/frmhealer.h"
 
 namespace ef::test {
 namespace {
@@ -72,6 +75,27 @@ TEST_F(Town, NewGameAnsweredNoChangesNothingAndYesKeepsTheDifficulty) {
   EXPECT_TRUE(game.screen<frmCreation>().isVisible());
   EXPECT_EQ(s.difficulty, Difficulty::Easy);
   EXPECT_TRUE(town().mnueasyset->isChecked());
+}
+
+TEST_F(Town, EachCounterIsOneTheGameStandsAtUntilItsLeave) {
+  const auto leaveof = [this](play::Counter c) -> QPushButton* {
+    if (c == play::Counter::Blacksmith) return game.screen<frmBlacksmith>().CmdLeaveShop;
+    if (c == play::Counter::Healer) return game.screen<frmhealer>().CmdLeaveChurch;
+    return game.screen<frmGuild>().CmdLeaveShop;
+  };
+  const struct {
+    QPushButton* frmTown::*button;
+    play::Counter counter;
+  } cases[] = {{&frmTown::CmdBlack, play::Counter::Blacksmith},
+               {&frmTown::Cmdhealer, play::Counter::Healer},
+               {&frmTown::CmdGuild, play::Counter::Guild}};
+  for (const auto& c : cases) {
+    QTest::mouseClick(town().*c.button, Qt::LeftButton);
+    EXPECT_EQ(game.engine.counter(), c.counter);
+    QTest::mouseClick(leaveof(c.counter), Qt::LeftButton);
+    EXPECT_EQ(game.engine.counter(), play::Counter::None);
+    EXPECT_TRUE(town().isVisible());
+  }
 }
 
 TEST_F(Town, ExitAsksFirst) {
