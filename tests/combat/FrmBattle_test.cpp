@@ -33,7 +33,7 @@ class BattleScreen : public GameTest {
   }
   // A Spider on the fields, then set to a Rat's numbers for the test.
   FrmBattle& fight(int hp = 10) {
-    rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+    rng.script({drawfor(game.state, "Spider"), 0.0f, 0.0f, 0.0f});
     startbattle(game);
     s.monstermaxhp = s.monsterhp = static_cast<int16>(hp);
     s.monsterattack = 4;
@@ -46,11 +46,11 @@ class BattleScreen : public GameTest {
 };
 
 TEST_F(BattleScreen, StartbattleShowsTheMonsterInPlaceOfTheMap) {
-  rng.script({0.6f, 0.0f, 0.0f, 0.5f});
+  rng.script({drawfor(game.state, "Spider"), 0.0f, 0.0f, 0.5f});
   startbattle(game);
   auto& b = game.screen<FrmBattle>();
   EXPECT_TRUE(rng.next.empty());
-  EXPECT_EQ(s.monsterindex, 1);
+  EXPECT_EQ(s.monsterindex, monsterslot(s, "Spider"));
   EXPECT_EQ(s.monsterhp, 9);  // the Spider: 8.75, 3, 1.5 + 0.5
   EXPECT_EQ(s.monstermaxhp, 9);
   EXPECT_EQ(s.monsterattack, 3);

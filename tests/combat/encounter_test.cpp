@@ -116,7 +116,7 @@ TEST(Pickmonster, TheWalkCountsARatingOfZero) {
 
 TEST(Scalemonster, RangesByLevelAndTiesToEven) {
   GameState s = content(0);
-  s.monsterindex = 0;  // the Ant: 15, 5, 1
+  s.monsterindex = test::monsterslot(s, "Ant");  // 15, 5, 1
   ScriptedRandom low{0.0f, 0.0f, 0.0f};
   scalemonster(s, low);
   EXPECT_EQ(s.monsterhp, 13);      // 13.125
@@ -131,8 +131,8 @@ TEST(Scalemonster, RangesByLevelAndTiesToEven) {
   EXPECT_EQ(s.monstermaxhp, 17);
 
   s.cavelevel = 1;
-  s.monsterindex = 2;                       // the Rat, 20, 4, 4: the factors are exactly 1
-  ScriptedRandom ties{0.5f, 0.25f, 0.75f};  // 22.5, 4.5, 5.5, in this order
+  s.monsterindex = test::monsterslot(s, "Rat");  // 20, 4, 4: the factors are exactly 1
+  ScriptedRandom ties{0.5f, 0.25f, 0.75f};       // 22.5, 4.5, 5.5, in this order
   scalemonster(s, ties);
   EXPECT_EQ(s.monsterhp, 22);
   EXPECT_EQ(s.monsterattack, 4);

@@ -79,7 +79,7 @@ Seen play(Session& g) {
   s.location = Location::Fields;
   g.game.screen<frmMain>().show();
 
-  g.rng.script({0.6f, 0.0f, 0.0f, 0.0f});  // a Spider
+  g.rng.script({drawfor(g.game.state, "Spider"), 0.0f, 0.0f, 0.0f});
   startbattle(g.game);
   s.monstermaxhp = s.monsterhp = 20;
   s.monsterattack = 4;

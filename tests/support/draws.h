@@ -36,6 +36,15 @@ inline float drawfor(GameState s, std::string_view name) {
   return 0;
 }
 
+// Where the catalogue holds the monster `name`, wherever new content puts it.
+inline int16 monsterslot(const GameState& s, std::string_view name) {
+  for (std::size_t i = 0; i < s.monsters.size(); ++i) {
+    if (s.monsters[i].name == name) return static_cast<int16>(i);
+  }
+  ADD_FAILURE() << "the catalogue holds no " << name;
+  return 0;
+}
+
 // A monster's record on the fields: a Rat of 10 hit points, attack 4, defense 3,
 // against a hero of 20 hit points, attack 6, defense 5.
 inline GameState fighting() {

@@ -269,7 +269,7 @@ TEST_F(Accessible, EachActionSaysWhatItChanged) {
        [&] {
          click(fields.CmdS);  // back on the gate, where nothing is met
          said();
-         rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+         rng.script({drawfor(game.state, "Spider"), 0.0f, 0.0f, 0.0f});
          startbattle(game);
          battle = &game.screen<FrmBattle>();
          s.monstermaxhp = s.monsterhp = 10;
@@ -326,7 +326,7 @@ TEST_F(Accessible, AFightSaysWhatASkillAnItemAndAFlightLeft) {
   auto& town = intown();
   click(town.CmdLeave);
   s.hp = 8;
-  rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+  rng.script({drawfor(game.state, "Spider"), 0.0f, 0.0f, 0.0f});
   startbattle(game);
   auto& battle = game.screen<FrmBattle>();
   auto& use = game.screen<FrmUse>();
@@ -384,7 +384,7 @@ TEST_F(Accessible, AFightSaysWhatASkillAnItemAndAFlightLeft) {
   }
 
   // A blow that fells the monster: it dies at the next Attack, and answers nothing.
-  rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+  rng.script({drawfor(game.state, "Spider"), 0.0f, 0.0f, 0.0f});
   startbattle(game);
   s.monsterhp = 1;
   said();
@@ -452,7 +452,7 @@ TEST_F(Accessible, TheVictoryScreenStillReadsThePanel) {
 TEST_F(Accessible, AKillIsHeardBeforeWhereTheKeyboardGoes) {
   auto& town = intown();
   click(town.CmdLeave);
-  rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+  rng.script({drawfor(game.state, "Spider"), 0.0f, 0.0f, 0.0f});
   startbattle(game);
   auto& battle = game.screen<FrmBattle>();
   s.monstermaxhp = s.monsterhp = 1;
@@ -615,7 +615,7 @@ TEST_F(Accessible, WaresAreReadWithTheirFigures) {
 TEST_F(Accessible, TheGamesOwnWidgetsHaveTheirRoles) {
   auto& town = intown();
   click(town.CmdLeave);
-  rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+  rng.script({drawfor(game.state, "Spider"), 0.0f, 0.0f, 0.0f});
   startbattle(game);
   auto& battle = game.screen<FrmBattle>();
   auto& panel = game.screen<frmStatus>();
@@ -997,7 +997,7 @@ TEST_F(Accessible, TheWindowThatComesUpTakesTheKeyboard) {
   auto& smith = game.screen<frmBlacksmith>();
   auto& panel = game.screen<frmStatus>();
   auto& pack = game.screen<frmInventory>();
-  rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+  rng.script({drawfor(game.state, "Spider"), 0.0f, 0.0f, 0.0f});
   const struct {
     const char* what;
     std::function<void()> act;
@@ -1167,7 +1167,7 @@ TEST_F(Accessible, APadIsHeardAsItsKeys) {
                               "needed, Level 0, Gold 10"});
 
   s.location = Location::Fields;
-  rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+  rng.script({drawfor(game.state, "Spider"), 0.0f, 0.0f, 0.0f});
   startbattle(game);
   auto& battle = game.screen<FrmBattle>();
   activate(battle);

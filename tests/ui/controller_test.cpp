@@ -162,7 +162,7 @@ TEST_F(Pad, AHeldDirectionRepeatsAfterTheDelayAndStopsWhenAFightComesUp) {
 
   // A fight comes up while it is held: the fight's buttons get no arrows.
   rng.next.clear();
-  rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+  rng.script({drawfor(game.state, "Spider"), 0.0f, 0.0f, 0.0f});
   startbattle(game);
   ASSERT_TRUE(waitactive(battle()));
   const Pos stopped = s.heropos;
@@ -184,7 +184,7 @@ TEST_F(Pad, AHeldDirectionRepeatsAfterTheDelayAndStopsWhenAFightComesUp) {
 TEST_F(Pad, AFightAttacksWithAAndRunsOnlyAtTheSecondB) {
   VirtualPad pad(controller);
   onthegate(pad);
-  rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+  rng.script({drawfor(game.state, "Spider"), 0.0f, 0.0f, 0.0f});
   startbattle(game);
   auto& b = battle();
   ASSERT_TRUE(waitactive(b));
@@ -214,7 +214,7 @@ TEST_F(Pad, AFightAttacksWithAAndRunsOnlyAtTheSecondB) {
   EXPECT_TRUE(waitactive(fields()));
 
   // After a win the button is Leave, and has the keyboard: one B leaves.
-  rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+  rng.script({drawfor(game.state, "Spider"), 0.0f, 0.0f, 0.0f});
   startbattle(game);
   ASSERT_TRUE(waitactive(b));
   s.monsterhp = 1;

@@ -26,6 +26,7 @@
 #include "story/frmEntrance.h"
 #include "story/frmStory.h"
 #include "support/InLanguage.h"
+#include "support/draws.h"
 #include "town/frmBlacksmith.h"
 #include "town/frmGuild.h"
 #include "town/frmTown.h"
@@ -180,7 +181,7 @@ class Tour : public GameTestIn {
     auto& b = game.screen<FrmBattle>();
     look(b, "battle before a fight");
     s.location = Location::Fields;
-    rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+    rng.script({drawfor(game.state, "Spider"), 0.0f, 0.0f, 0.0f});
     startbattle(game);
     look(b, "battle");
     QTest::mouseClick(b.CmdUse, Qt::LeftButton);

@@ -14,6 +14,7 @@
 #include "combat/FrmBattle.h"
 #include "combat/FrmUse.h"
 #include "support/InLanguage.h"
+#include "support/draws.h"
 #include "town/frmBlacksmith.h"
 #include "town/frmhealer.h"
 
@@ -65,7 +66,7 @@ class Spoken : public GameTestIn {
   void toss(const char* item) {
     s.backpack[2] = item;
     s.location = Location::Fields;
-    rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+    rng.script({drawfor(game.state, "Spider"), 0.0f, 0.0f, 0.0f});
     startbattle(game);
     QTest::mouseClick(game.screen<FrmBattle>().CmdUse, Qt::LeftButton);
     auto& use = game.screen<FrmUse>();

@@ -160,7 +160,7 @@ class HeardInBattle : public Heard {
     refreshstatus(game);
     s.location = Location::Fields;
     game.screen<frmMain>().show();
-    rng.script({0.6f, 0.0f, 0.0f, 0.0f});
+    rng.script({drawfor(game.state, "Spider"), 0.0f, 0.0f, 0.0f});
     startbattle(game);
     s.monstermaxhp = s.monsterhp = static_cast<int16>(hp);
     s.monsterattack = 4;
