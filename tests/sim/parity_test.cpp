@@ -378,8 +378,8 @@ struct Coverage {
       a.kind = k;
       if (!kinds.count(k)) missing.push_back("an action: " + sim::describe(a));
     }
-    if (!places.count("mines 4")) missing.push_back("mines 4");
-    if (victories == 0) missing.push_back("a victory");
+    if (!places.count("mines 4")) missing.emplace_back("mines 4");
+    if (victories == 0) missing.emplace_back("a victory");
     return missing;
   }
 };
