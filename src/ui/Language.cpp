@@ -31,10 +31,19 @@ QString nameOf(const QString& catalogue) {
   return QFileInfo(catalogue).completeBaseName().mid(kPrefix.size());
 }
 
-// The game's catalogue for `locale` (its own, or its language's), if the game has one.
+// The game's catalogue for `locale` (its own, or its language's), if the game has one;
+// else the game's catalogue of that language for another country (Portuguese of
+// Portugal reads the Brazilian one), which its speakers read better than English.
 bool loadCatalogue(QTranslator& translator, const QLocale& locale) {
-  return locale.language() != QLocale::English &&
-         translator.load(locale, QStringLiteral("emberfall"), QStringLiteral("_"), kCatalogues);
+  if (locale.language() == QLocale::English) return false;
+  if (translator.load(locale, QStringLiteral("emberfall"), QStringLiteral("_"), kCatalogues)) return true;
+  const QStringList names = QDir(kCatalogues).entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files);
+  for (const QString& file : names) {
+    if (QLocale(nameOf(file)).language() == locale.language() &&
+        translator.load(file, kCatalogues))
+      return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -48,7 +57,7 @@ Language::Language(const QStringList& preferred) {
     QCoreApplication::installTranslator(&game_);
     // Qt's texts in the game's language only: a language the game does not speak
     // would leave English windows with buttons in another tongue.
-    if (qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (qt_.load(QLocale(name_), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
       QCoreApplication::installTranslator(&qt_);
     break;

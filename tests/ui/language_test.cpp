@@ -40,6 +40,9 @@ TEST(Language, TheFirstPreferredLanguageTheGameSpeaksWins) {
       {{"es-MX"}, "es", "¡Has muerto!", "&Sí"},
       {{"it-CH"}, "it", "Sei morto!", "&Sì"},
       {{"pt-BR"}, "pt_BR", "Você morreu!", "&Sim"},
+      // Portuguese of Portugal reads the Brazilian catalogue before English, and
+      // before a language further down the list.
+      {{"pt-PT", "fr"}, "pt_BR", "Você morreu!", "&Sim"},
       // Dutch has no catalogue of the game's: French comes next, Qt speaks French too.
       {{"nl", "fr"}, "fr", "Vous êtes mort\u00a0!", "&Oui"},
       // Qt speaks Dutch, the game does not: everything stays English.
