@@ -39,8 +39,7 @@ bool loadCatalogue(QTranslator& translator, const QLocale& locale) {
   if (translator.load(locale, QStringLiteral("emberfall"), QStringLiteral("_"), kCatalogues)) return true;
   const QStringList names = QDir(kCatalogues).entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files);
   for (const QString& file : names) {
-    if (QLocale(nameOf(file)).language() == locale.language() &&
-        translator.load(file, kCatalogues))
+    if (QLocale(nameOf(file)).language() == locale.language() && translator.load(file, kCatalogues))
       return true;
   }
   return false;
