@@ -141,22 +141,22 @@ const Outcome& Engine::newgame() {
   Outcome& out = fresh();
   kitchanged(out);
   build();
-  roll_.reset();
-  monster_.clear();
-  fightwon_ = false;
-  died_ = false;
-  moveto(Place::Creation, out);
+  tocreation(out);
   return out;
 }
 
 const Outcome& Engine::newhero() {
   Outcome& out = fresh();
+  tocreation(out);
+  return out;
+}
+
+void Engine::tocreation(Outcome& out) {
   roll_.reset();
   monster_.clear();
   fightwon_ = false;
   died_ = false;
   moveto(Place::Creation, out);
-  return out;
 }
 
 const Outcome& Engine::roll() {

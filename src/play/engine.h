@@ -230,6 +230,7 @@ class Engine {
   void fight(const BattleOutcome& o, bool refreshes, Outcome& out);
   void beginfight(std::string_view name, std::optional<Ground> ground, Outcome& out);
   void checkdeath(Outcome& out, bool infight);
+  void tocreation(Outcome& out);  // no roll, no fight: the creation screen
   const Outcome& refusal(Refusal why);
   Outcome& fresh();  // the last outcome, emptied for the next operation
   void kitchanged(Outcome& out);
