@@ -126,6 +126,7 @@ int main(int argc, char* argv[]) {
   ok &= save(game.screen<ef::FrmUse>(), dir);
   battle.hide();
   auto& map = game.screen<ef::frmMain>();
+  game.engine.setplace(ef::play::Place::Town);  // back from the fight set up by hand
   game.screen<ef::frmTown>().CmdLeave->click();
   ok &= save(map, dir);
   s.heropos = {1, 6};
