@@ -333,7 +333,10 @@ void frmMain::render(const std::vector<play::Part>& parts, std::size_t from) {
       game.nav.screen(View::Battle);
       game.changed.notify(change::FightBegun{*f, dragon});
     } else if (const auto* r = std::get_if<play::Refreshed>(&part)) {
-      showrefresh(game, r->status);
+      const bool killed = std::any_of(parts.begin(), parts.end(), [](const play::Part& p) {
+        return std::holds_alternative<play::Death>(p);
+      });
+      showrefresh(game, r->status, killed);
     }
   }
 }
