@@ -92,6 +92,7 @@ frmMain::frmMain(Game& g)
   mnusound = addsoundmenu(game.sounds, menubar).menu;
   mnuLanguage = addlanguagemenu(game.dialogs, menubar);
   column->setMenuBar(menubar);
+  escapefromletter(*menubar);  // or the arrows would go on moving through the bar
 
   // The map and the door picture above, the pad and the door buttons below, so
   // that reading the window line by line reads the map's rows alone.
