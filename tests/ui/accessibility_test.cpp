@@ -504,8 +504,9 @@ class LastBlow : public Accessible {
     said();
     // The hero's 6 + 6 against the dragon's 1 + 1; the hero's 1 + 1 against the
     // Spider's, and its 4 + 4 against his 1 + 1.
-    if (dragon) rng.script({face(6, 6), face(6, 6), face(1, 3), face(1, 3)});
-    if (!dragon)
+    if (dragon)
+      rng.script({face(6, 6), face(6, 6), face(1, 3), face(1, 3)});
+    else
       rng.script(
           {face(1, 6), face(1, 6), face(1, 3), face(1, 3), face(4, 4), face(4, 4), face(1, 5), face(1, 5)});
     events.clear();
