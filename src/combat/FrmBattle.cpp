@@ -223,11 +223,15 @@ void FrmBattle::settle(const play::FightState& fight, int16 maxhp) {
     CmdAttack->setEnabled(false);
     CmdUse->setEnabled(false);
     game.nav.hide(View::Use);  // nothing is left to use it on
-    // What the kill brought is heard before the button the keyboard moves to.
-    game.speech.after([this] {
-      if (isVisible() && game.engine.fightwon()) CmdRun->setFocus();
-    });
-    if (fight.victory) wingame(game);
+    if (fight.victory) {
+      // The blow and the reward are heard in the fight before the story comes up.
+      game.speech.after([&g = game] { wingame(g); });
+    } else {
+      // What the kill brought is heard before the button the keyboard moves to.
+      game.speech.after([this] {
+        if (isVisible() && game.engine.fightwon()) CmdRun->setFocus();
+      });
+    }
   }
 }
 

@@ -35,7 +35,16 @@ void refreshbackpack(Game& game) {
 void refreshstatus(Game& game) { showrefresh(game, statusrefresh(game.state, game.rng)); }
 
 void showrefresh(Game& game, const play::Outcome& outcome) {
-  if (const auto* r = outcome.find<play::Refreshed>()) showrefresh(game, r->status);
+  if (const auto* r = outcome.find<play::Refreshed>())
+    showrefresh(game, r->status, outcome.has<play::Death>());
+}
+
+void showrefresh(Game& game, const StatusRefresh& refreshed, bool killed) {
+  if (killed && refreshed.died) {
+    game.speech.after([&game, refreshed] { showrefresh(game, refreshed); });
+    return;
+  }
+  showrefresh(game, refreshed);
 }
 
 void showrefresh(Game& game, const StatusRefresh& refreshed) {

@@ -152,5 +152,8 @@ void refreshstatus(Game& game);
 void showrefresh(Game& game, const StatusRefresh& refreshed);
 // ... and the one of an engine's outcome, if it ran one.
 void showrefresh(Game& game, const play::Outcome& outcome);
+// `killed`: what the action did killed the hero (a blow, the wire), and the death
+// screen waits until what it said has been heard in the window he fell in.
+void showrefresh(Game& game, const StatusRefresh& refreshed, bool killed);
 
 }  // namespace ef

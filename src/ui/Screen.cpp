@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -186,6 +187,49 @@ void Screen::hideEvent(QHideEvent* event) {
   letgoofmenubar(*this);
   QWidget::hideEvent(event);
 }
+
+namespace {
+
+class EscapeFromLetter : public QObject {
+ public:
+  explicit EscapeFromLetter(QMenuBar* bar) : QObject(bar), bar_(bar) {
+    bar->installEventFilter(this);
+    for (QAction* a : bar->actions()) {
+      if (QMenu* menu = a->menu()) menu->installEventFilter(this);
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (watched == bar_) {
+      if (type == QEvent::Shortcut) byletter_ = true;
+      // The bar let go of the keyboard itself (an item chosen, a click elsewhere).
+      if (type == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        byletter_ = false;
+      return false;
+    }
+    if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && byletter_) {
+      byletter_ = false;
+      // Once the menu has closed and left the bar with the keyboard, the bar's own
+      // Esc hands it back.
+      QTimer::singleShot(0, bar_, [bar = bar_] {
+        if (QApplication::activePopupWidget() || !bar->hasFocus()) return;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &escape);
+      });
+    }
+    return false;
+  }
+
+ private:
+  QMenuBar* bar_;
+  bool byletter_ = false;
+};
+
+}  // namespace
+
+void escapefromletter(QMenuBar& bar) { new EscapeFromLetter(&bar); }
 
 void letgoofmenubar(QWidget& window) {
   for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {

@@ -21,6 +21,7 @@
 #include "ui/Window.h"
 
 class QLabel;
+class QMenuBar;
 class QPushButton;
 
 namespace ef {
@@ -87,6 +88,13 @@ class Screen : public QWidget {
   QPointer<QWidget> opener_;
   QList<QPointer<QLabel>> spokenOnShow_;
 };
+
+// A menu of `bar` opened by its letter (Alt+A) and closed with Esc gives the keyboard
+// back to the control that had it, as if it had never been opened: the window's own
+// keys (the map's arrows) work again at once. A menu opened from the bar (Alt alone,
+// then an arrow) goes back to the bar, which keeps the keyboard until a second Esc.
+// Run once the bar has all its menus.
+void escapefromletter(QMenuBar& bar);
 
 // A menu bar that was left with the keyboard (a menu closed with Esc, or one whose
 // item opened a dialog) lets go of it and forgets the Alt it saw pressed.

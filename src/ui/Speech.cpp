@@ -106,7 +106,13 @@ void Speech::flush() {
   expected_ = nullptr;
   if (target && !texts.isEmpty()) Announcer::of(target)->announce(texts);
   // Once the screen reader has had the notices, in the next turn of the event loop.
-  for (auto& then : std::exchange(after_, {})) QTimer::singleShot(0, this, std::move(then));
+  for (auto& then : std::exchange(after_, {})) {
+    ++running_;
+    QTimer::singleShot(0, this, [this, then = std::move(then)] {
+      --running_;
+      then();
+    });
+  }
 }
 
 }  // namespace ef

@@ -40,8 +40,8 @@ class Speech : public QObject {
   // The window that was last asked to take the keyboard, while it is up.
   QWidget* expected() const;
   bool expecting(const QWidget* window) const { return window && expected_ == window; }
-  // Nothing is waiting to be said.
-  bool idle() const { return pending_.empty() && after_.empty(); }
+  // Nothing is waiting to be said, nor to be run once it has been.
+  bool idle() const { return pending_.empty() && after_.empty() && running_ == 0; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,6 +54,7 @@ class Speech : public QObject {
 
   std::vector<std::function<QString()>> pending_;
   std::vector<std::function<void()>> after_;
+  int running_ = 0;  // of after_'s, handed to the event loop and not yet run
   QElapsedTimer clock_;
   qint64 pendingSince_ = 0;
   QPointer<QWidget> expected_;

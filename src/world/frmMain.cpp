@@ -92,6 +92,7 @@ frmMain::frmMain(Game& g)
   mnusound = addsoundmenu(game.sounds, menubar).menu;
   mnuLanguage = addlanguagemenu(game.dialogs, menubar);
   column->setMenuBar(menubar);
+  escapefromletter(*menubar);  // or the arrows would go on moving through the bar
 
   // The map and the door picture above, the pad and the door buttons below, so
   // that reading the window line by line reads the map's rows alone.
@@ -333,7 +334,10 @@ void frmMain::render(const std::vector<play::Part>& parts, std::size_t from) {
       game.nav.screen(View::Battle);
       game.changed.notify(change::FightBegun{*f, dragon});
     } else if (const auto* r = std::get_if<play::Refreshed>(&part)) {
-      showrefresh(game, r->status);
+      const bool killed = std::any_of(parts.begin(), parts.end(), [](const play::Part& p) {
+        return std::holds_alternative<play::Death>(p);
+      });
+      showrefresh(game, r->status, killed);
     }
   }
 }

@@ -177,6 +177,7 @@ TEST_F(BattleScreen, DeathInBattleReachesTheDeathScreen) {
   strikes(1, 1, 1, 1);
   answers(4, 4, 1, 1);
   QTest::mouseClick(b.CmdAttack, Qt::LeftButton);
+  waitforspeech(game);  // the death screen comes up once the blow has been heard
   EXPECT_FALSE(b.isVisible());
   EXPECT_FALSE(game.screen<frmMain>().isVisible());
   EXPECT_FALSE(game.screen<frmStatus>().isVisible());
@@ -192,6 +193,7 @@ TEST_F(BattleScreen, KillingTheDragonWinsTheGame) {
   b.beginfight(kDragon, std::nullopt);
   strikes(3, 3, 1, 1);
   QTest::mouseClick(b.CmdAttack, Qt::LeftButton);
+  waitforspeech(game);  // the story comes up once the kill has been heard
   EXPECT_EQ(movelist(b).last(), "   and 3 pieces of gold");
   for (QWidget* w : std::initializer_list<QWidget*>{&b, &game.screen<frmMain>(), &game.screen<frmStatus>(),
                                                     &game.screen<frmTown>(), &game.screen<frmInventory>()}) {

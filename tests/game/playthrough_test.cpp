@@ -323,6 +323,7 @@ TEST_F(Playthrough, FromTheEntranceToTheDragonAndANewGame) {
     strike(s.attack, 1);
     if (s.monsterhp > 2 * s.attack - 2) answer(1, s.defense);
     click(b.CmdAttack);
+    waitforspeech(game);  // the story comes up once the kill has been heard
   }
   EXPECT_TRUE(rng.next.empty());
   EXPECT_EQ(rows(b.lmovelist).last(), "   and 5 pieces of gold");
@@ -380,6 +381,7 @@ TEST_F(Playthrough, DeathInBattleThenASavedGameFromTheDeathScreen) {
   strike(1, 1);
   answer(4, 1);
   click(battle().CmdAttack);
+  waitforspeech(game);  // the death screen comes up once the blow has been heard
   EXPECT_EQ(rows(battle().lmovelist).last(), "Ant hits you for 6");
   auto& death = game.screen<frmDeath>();
   ASSERT_EQ(windows(), QStringList{"frmDeath"});

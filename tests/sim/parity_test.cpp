@@ -36,6 +36,7 @@
 #include "story/frmDeath.h"
 #include "story/frmEntrance.h"
 #include "story/frmStory.h"
+#include "support/GameFixture.h"
 #include "testing/ScriptedDialogs.h"
 #include "town/frmBlacksmith.h"
 #include "town/frmGuild.h"
@@ -423,6 +424,8 @@ class Parity : public ::testing::TestWithParam<const char*> {
         seen.kinds.insert(answer.kind);
       }
       sides.click(a);
+      // The death screen and the victory's story come up once the blow has been heard.
+      if (h.engine.place() == Place::Won || h.engine.place() == Place::Died) waitforspeech(game);
       ASSERT_EQ(sides.dialogs.unanswered, 0) << "seed " << seed << ", after " << last;
       if (!fighting && h.engine.place() == Place::Battle) ++seen.battles;
       seen.kinds.insert(a.kind);

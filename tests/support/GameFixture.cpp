@@ -37,6 +37,10 @@ void choose(QListWidget* list, const QString& text) {
   choose(list, list->row(found.first()));
 }
 
+void waitforspeech(Game& game) {
+  for (int waited = 0; waited < 3000 && !game.speech.idle(); waited += 10) QTest::qWait(10);
+}
+
 void GameTest::activate(QWidget& window) {
   window.show();
   window.activateWindow();

@@ -52,6 +52,10 @@ QStringList rows(const QListWidget* list);
 void choose(QListWidget* list, int row);
 void choose(QListWidget* list, const QString& text);
 
+// Waits until what the last action said has been said and what waits for it done:
+// the death screen and the victory's story come up only then.
+void waitforspeech(Game& game);
+
 class GameTest : public ::testing::Test {
  protected:
   GameTest() : game(dialogs, rng) { registerscreens(game); }

@@ -28,6 +28,7 @@
 #include "character/frmStatus.h"
 #include "combat/FrmBattle.h"
 #include "combat/FrmUse.h"
+#include "combat/encounter.h"
 #include "story/frmAbout.h"
 #include "story/frmDeath.h"
 #include "story/frmStory.h"
@@ -477,6 +478,77 @@ TEST_F(Accessible, AKillIsHeardBeforeWhereTheKeyboardGoes) {
   EXPECT_EQ(std::count_if(order.begin(), order.end(), [](const QString& o) { return o.startsWith("focus"); }),
             2);
   EXPECT_TRUE(battle.CmdRun->hasFocus());
+}
+
+// The blow that ends the game, the dragon's or the hero's, is heard in the fight,
+// before the window it brings up says a word.
+class LastBlow : public Accessible {
+ protected:
+  // What the screen reader had after the blow: the notices made in the fight, and
+  // "brought" where the window the blow brings first told it something.
+  std::vector<QString> heardafter(bool dragon) {
+    auto& town = intown();
+    click(town.CmdLeave);
+    rng.script({drawfor(game.state, "Spider"), 0.0f, 0.0f, 0.0f});
+    startbattle(game);
+    auto& battle = game.screen<FrmBattle>();
+    if (dragon) {
+      game.engine.setfight(kDragon);
+      battle.beginfight(kDragon, std::nullopt);
+    }
+    s.monstermaxhp = s.monsterhp = dragon ? 1 : 30;
+    s.monsterattack = 4;
+    s.monsterdefense = 3;
+    if (!dragon) s.hp = 3;
+    activate(battle);
+    said();
+    // The hero's 6 + 6 against the dragon's 1 + 1; the hero's 1 + 1 against the
+    // Spider's, and its 4 + 4 against his 1 + 1.
+    if (dragon)
+      rng.script({face(6, 6), face(6, 6), face(1, 3), face(1, 3)});
+    else
+      rng.script(
+          {face(1, 6), face(1, 6), face(1, 3), face(1, 3), face(4, 4), face(4, 4), face(1, 5), face(1, 5)});
+    events.clear();
+    click(battle.CmdAttack);
+    for (int waited = 0; waited < 3000 && !game.speech.idle(); waited += 10) QTest::qWait(10);
+    QApplication::processEvents();
+    QWidget* brought = dragon ? static_cast<QWidget*>(&game.screen<frmStory>()) : &game.screen<frmDeath>();
+    EXPECT_TRUE(brought->isVisible());
+    std::vector<QString> order;
+    bool told = false;
+    for (const Heard& h : events) {
+      auto* w = qobject_cast<QWidget*>(h.object);
+      if (!w) continue;
+      if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification && w->window() == &battle)
+        order.push_back(h.name);
+      if (w->window() == brought && !told) {
+        told = true;
+        order.push_back(QStringLiteral("brought"));
+      }
+    }
+    last_ = battle.lmovelist->item(battle.lmovelist->count() - 1)->text().trimmed();
+    return order;
+  }
+  QString last_;  // the fight's last line
+};
+
+TEST_F(LastBlow, TheDragonsDeathIsHeardBeforeTheStory) {
+  const std::vector<QString> order = heardafter(true);
+  ASSERT_GE(order.size(), 2U);
+  EXPECT_EQ(last_, "and 3 pieces of gold");
+  EXPECT_EQ(order.at(order.size() - 2), last_);
+  EXPECT_EQ(order.back(), "brought");
+}
+
+TEST_F(LastBlow, TheHerosDeathIsHeardBeforeTheDeathScreen) {
+  const std::vector<QString> order = heardafter(false);
+  ASSERT_GE(order.size(), 3U);
+  EXPECT_EQ(last_, "Spider hits you for 6");
+  // The blow, then the hit points it left.
+  EXPECT_EQ(order.at(order.size() - 3), last_);
+  EXPECT_EQ(order.at(order.size() - 2), "Your hit points: 0 of 20");
+  EXPECT_EQ(order.back(), "brought");
 }
 
 TEST_F(Accessible, EveryThirdLevelSaysItsSkillPoints) {

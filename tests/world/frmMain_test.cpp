@@ -145,6 +145,22 @@ TEST_F(Fields, ArrowsAreTheMenusWhileTheMenuBarHasTheKeyboard) {
   EXPECT_EQ(s.heropos, (std::array<int16, 2>{4, 5}));
 }
 
+TEST_F(Fields, OneEscClosesAMenuOpenedByItsLetterAndTheArrowsWalkAgain) {
+  auto& m = map();
+  activate(m);
+  m.CmdN->setFocus();
+  QWindow* window = m.windowHandle();
+  QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+  ASSERT_TRUE(m.mnuLanguage->isVisible());
+  QTest::keyClick(window, Qt::Key_Escape);
+  EXPECT_FALSE(m.mnuLanguage->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return m.CmdN->hasFocus(); }, 1000));
+  rng.script({0.5f});
+  QTest::keyClick(window, Qt::Key_Down);
+  EXPECT_EQ(s.heropos, (std::array<int16, 2>{4, 5}));
+  EXPECT_FALSE(m.mnuLanguage->isVisible());
+}
+
 TEST_F(Fields, ButtonsWalkAndRedraw) {
   rng.script({0.5f});
   QTest::mouseClick(map().CmdN, Qt::LeftButton);
@@ -192,6 +208,7 @@ TEST_F(Fields, DeathOnTheWireLeavesTheMapUndrawn) {
   map().showlocation();
   const auto before = cells();
   QTest::mouseClick(map().CmdS, Qt::LeftButton);
+  waitforspeech(game);  // the death screen comes up once the blow has been heard
   EXPECT_EQ(dialogs.calls.at(0).text, "You trip on barbed wire, the scratches incur 4 damage");
   EXPECT_EQ(s.hp, -1);
   EXPECT_EQ(s.location, Location::Death);
@@ -348,6 +365,7 @@ TEST_F(Fields, FromTheTownToTheDragon) {
     rng.script({face(6, 6), face(6, 6), face(1, 18), face(1, 18)});
     if (blow < 14) rng.script({face(1, 15), face(1, 15), face(5, 5), face(5, 5)});
     QTest::mouseClick(battle.CmdAttack, Qt::LeftButton);
+    waitforspeech(game);  // the story comes up once the kill has been heard
     if (blow < 14) {
       ASSERT_TRUE(battle.isVisible()) << blow;
     }
