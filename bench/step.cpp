@@ -96,6 +96,11 @@ void BM_StepWindow(benchmark::State& state) {
     (i % 2 ? map.CmdS : map.CmdN)->click();
     map.repaint();
   }
+  const auto from = game.state.heropos;
+  map.CmdN->click();
+  const bool moved = game.state.heropos != from;
+  map.CmdS->click();
+  if (!moved) state.SkipWithError("the step was refused: the hero is not on the map");
   const int rendered = game.pictures.rendered();
   bool north = true;
   for (auto _ : state) {

@@ -225,7 +225,9 @@ void FrmBattle::settle(const play::FightState& fight, int16 maxhp) {
     game.nav.hide(View::Use);  // nothing is left to use it on
     if (fight.victory) {
       // The blow and the reward are heard in the fight before the story comes up.
-      game.speech.after([&g = game] { wingame(g); });
+      game.speech.after([&g = game] {
+        if (g.engine.place() == play::Place::Won) wingame(g);  // unless a new game came first
+      });
     } else {
       // What the kill brought is heard before the button the keyboard moves to.
       game.speech.after([this] {

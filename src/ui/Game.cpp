@@ -41,7 +41,10 @@ void showrefresh(Game& game, const play::Outcome& outcome) {
 
 void showrefresh(Game& game, const StatusRefresh& refreshed, bool killed) {
   if (killed && refreshed.died) {
-    game.speech.after([&game, refreshed] { showrefresh(game, refreshed); });
+    // Unless the player has moved on meanwhile (a new game, a game loaded).
+    game.speech.after([&game, refreshed] {
+      if (game.engine.place() == play::Place::Died) showrefresh(game, refreshed);
+    });
     return;
   }
   showrefresh(game, refreshed);

@@ -195,12 +195,7 @@ void frmMain::guarded(Handler&& handler) {
   }
 }
 
-void frmMain::onmap() {
-  if (game.engine.place() != play::Place::Map) game.engine.setplace(play::Place::Map);
-}
-
 void frmMain::door(bool down) {
-  onmap();
   const Location from = game.state.location;
   const int16 level = game.state.cavelevel;
   const play::Outcome& out = down ? game.engine.down() : game.engine.up();
@@ -210,7 +205,6 @@ void frmMain::door(bool down) {
 
 void frmMain::step(Direction d) {
   guarded([&] {
-    onmap();
     const play::Outcome& out = game.engine.step(d);
     const bool moved = out.has<Event>();
     game.sounds.play(stepsound(game.state, moved));
@@ -272,7 +266,6 @@ void frmMain::showEvent(QShowEvent* event) {
 }
 
 void frmMain::entertown() {
-  onmap();
   game.engine.entertown();
   game.sounds.play(Sound::Gate);
   hide();

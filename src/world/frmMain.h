@@ -78,8 +78,6 @@ class frmMain : public Screen {
   // fight that starts, the status refresh, the redrawn map.
   void render(const std::vector<play::Part>& parts, std::size_t from = 0);
   void render(const Event& e);
-  // The map's buttons act on the map, whatever screen last moved the hero here.
-  void onmap();
   // What the hero stands on and what lies around him, and the door button that is up:
   // said when the handler ends, as the map then shows them.
   void sayplace();

@@ -77,6 +77,7 @@ Seen play(Session& g) {
   auto& backpack = g.game.screen<frmInventory>();
   backpack.listrefresh();
   s.location = Location::Fields;
+  g.game.engine.setplace(play::Place::Map);
   g.game.screen<frmMain>().show();
 
   g.rng.script({drawfor(g.game.state, "Spider"), 0.0f, 0.0f, 0.0f});
@@ -111,6 +112,7 @@ Seen play(Session& g) {
   click(backpack.CmdInfo);
   seen.description = lastcall(g.dialogs).text;
 
+  g.game.engine.setplace(play::Place::Town);
   auto& smith = g.game.screen<frmBlacksmith>();
   smith.show();
   choose(smith.itemlistbox, 1);
@@ -119,6 +121,7 @@ Seen play(Session& g) {
   smith.hide();
 
   auto& map = g.game.screen<frmMain>();
+  g.game.engine.setplace(play::Place::Map);
   s.heropos = {1, 6};
   click(map.CmdN);  // onto the mines entrance
   seen.door = map.CmdCaves->text();

@@ -200,6 +200,20 @@ TEST_F(Fields, GoldShowsOnThePanelAndABattleRollStartsABattle) {
   EXPECT_TRUE(game.screen<FrmBattle>().isVisible());
 }
 
+TEST_F(Fields, ANewGameChosenBeforeTheWireIsHeardBringsNoDeathScreenOverIt) {
+  s.hp = 3;
+  s.defense = 5;
+  refreshstatus(game);
+  at(7, 6);
+  QTest::mouseClick(map().CmdS, Qt::LeftButton);
+  ASSERT_EQ(game.existing<frmDeath>(), nullptr);  // not yet: the blow is still to be heard
+  dialogs.answer(Answer::Yes);
+  map().mnunew->trigger();
+  waitforspeech(game);
+  EXPECT_TRUE(game.screen<frmCreation>().isVisible());
+  EXPECT_TRUE(game.existing<frmDeath>() == nullptr || !game.existing<frmDeath>()->isVisible());
+}
+
 TEST_F(Fields, DeathOnTheWireLeavesTheMapUndrawn) {
   s.hp = 3;
   s.defense = 5;
