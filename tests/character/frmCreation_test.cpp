@@ -159,18 +159,9 @@ class SecondGame : public Creation {
     s.legs = "Chainmail Leggings";
     s.shield = "Tower Shield";
     s.weapon = "Claymore";
-    skilllevel(s, Skill::Pound) = 4;
-    skilllevel(s, Skill::Stun) = 2;
-    skilllevel(s, Skill::Berserk) = 3;
-    skilllevel(s, Skill::DoubleHit) = 1;
-    skilllevel(s, Skill::Smite) = 5;
-    skilllevel(s, Skill::Bandage) = 2;
-    skillpractice(s, Skill::Pound) = 1.5f;
-    skillpractice(s, Skill::Stun) = 2.5f;
-    skillpractice(s, Skill::Berserk) = 3.5f;
-    skillpractice(s, Skill::DoubleHit) = 4.5f;
-    skillpractice(s, Skill::Smite) = 5.5f;
-    skillpractice(s, Skill::Bandage) = 6.5f;
+    // Pound, Stun, Berserk, Double Hit, Smite and Bandage, in the skills' order.
+    s.skilllevels = {4, 2, 3, 1, 5, 2};
+    s.skillpractice = {1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f};
     for (auto& slot : s.backpack) slot = "Smoke bomb";
     s.experience = 700;
     s.level = 7;
